@@ -1,0 +1,28 @@
+#pragma once
+// Finding the game's files beside the program. The game names the same file
+// with different capitals in places ("Divari5.div", "divari5.div"), so every
+// folder and file name is matched without regard to case.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kirivo {
+
+// Resolves `relative` (for example "data/Divari5.div" or "/äänet/ääni1.wav")
+// below `root`. An exact match is preferred; otherwise each part of the path
+// is matched case-insensitively (ASCII letters and Finnish ä, ö, å). Gives no
+// value when a part is missing.
+std::optional<std::filesystem::path> FindAsset(const std::filesystem::path& root, std::string_view relative);
+
+// Reads a whole small text file. No value if it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Reads a data file of the game as lines of UTF-8 text (either encoding on
+// disk, line ends CR LF or LF).
+std::optional<std::vector<std::string>> ReadDataLines(const std::filesystem::path& path);
+
+// Lower-cases ASCII and the Finnish capitals Ä, Ö, Å in UTF-8 text.
+std::string FoldCase(std::string_view text);
+
+}  // namespace kirivo

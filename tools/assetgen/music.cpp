@@ -1,0 +1,4 @@
+#include "assetgen.h"
+namespace assetgen {
+bool MakeMusic(const std::filesystem::path&) { return true; }
+}
