@@ -1,3 +1,82 @@
 #include <gtest/gtest.h>
+
+#include "common/asset_path.h"
 #include "common/decimal.h"
-TEST(Decimal, Placeholder) { EXPECT_EQ(kirivo::FormatDecimal(4.3), "4,3"); }
+#include "common/rounding.h"
+#include "common/text_code_page.h"
+#include "test_support.h"
+
+namespace kirivo {
+namespace {
+
+TEST(Decimal, FormatsWithACommaAndReadsBoth) {
+    EXPECT_EQ(FormatDecimal(4.3), "4,3");
+    EXPECT_EQ(FormatDecimal(-3.5), "-3,5");
+    EXPECT_EQ(FormatDecimal(0.24 * 12), "2,88");
+    EXPECT_EQ(FormatDecimal(50), "50");
+    EXPECT_EQ(FormatDecimal(-0.0), "0");
+    EXPECT_EQ(ParseDecimal(" 2,3 "), 2.3);
+    EXPECT_EQ(ParseDecimal("2.3"), 2.3);
+    EXPECT_EQ(ParseDecimal("-12"), -12);
+    for (const char* bad : {"", "  ", "abc", "1,2,3", "1-2", ","}) EXPECT_FALSE(ParseDecimal(bad)) << bad;
+    EXPECT_EQ(NumericValue(""), 0);
+}
+
+TEST(Rounding, FloorAndHalfEven) {
+    EXPECT_EQ(Floor(-3.5), -4);
+    EXPECT_EQ(Floor(3.99), 3);
+    EXPECT_EQ(RoundHalfEven(99.5), 100);
+    EXPECT_EQ(RoundHalfEven(100.5), 100);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.6), 3);
+    Random r;
+    r.Script({0.0, 0.999999, 0.5});
+    EXPECT_EQ(IntRnd(r, 12), 0);
+    EXPECT_EQ(IntRnd(r, 12), 11);
+    EXPECT_EQ(IntRnd(r, 12), 6);
+    for (int i = 0; i < 1000; ++i) {
+        double v = r.Rnd();
+        ASSERT_GE(v, 0.0);
+        ASSERT_LT(v, 1.0);
+    }
+}
+
+TEST(TextCodePage, RoundTripsFinnishLettersAndTheAccent) {
+    std::string text = "Äijä öljyä – 3´ Walker €";
+    std::string bytes = Utf8ToCp1252(text);
+    EXPECT_EQ(bytes.size(), Utf8Length(text));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xC4);
+    EXPECT_EQ(Cp1252ToUtf8(bytes), text);
+    EXPECT_EQ(DecodeDataText(bytes), text) << "old code page files are read too";
+    EXPECT_EQ(DecodeDataText(text), text);
+    EXPECT_EQ(Utf8ToCp1252("漢"), "?");
+}
+
+TEST(AssetPath, FindsFilesWhateverTheCapitals) {
+    testing::TempDir dir;
+    dir.Write("data/divari5.div", "x\n");
+    dir.Write("äänet/Kassa.wav", "y");
+    auto a = FindAsset(dir.Path, "data/Divari5.div");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->filename(), "divari5.div");
+    auto b = FindAsset(dir.Path, "/ÄÄNET/kassa.WAV");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->filename(), "Kassa.wav");
+    EXPECT_FALSE(FindAsset(dir.Path, "data/puuttuu.div"));
+    EXPECT_FALSE(FindAsset(dir.Path, "../etc/passwd"));
+}
+
+TEST(AssetPath, ReadsDataLinesInEitherEncodingAndLineEnd) {
+    testing::TempDir dir;
+    dir.Write("a.div", "S.L\xE4j\xE4 - Datsun\r\nB\r\n");
+    dir.Write("b.div", "S.Läjä - Datsun\nB");
+    auto a = ReadDataLines(dir.Path / "a.div");
+    auto b = ReadDataLines(dir.Path / "b.div");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, (std::vector<std::string>{"S.Läjä - Datsun", "B"}));
+    EXPECT_EQ(*a, *b);
+    EXPECT_FALSE(ReadDataLines(dir.Path / "none.div"));
+}
+
+}  // namespace
+}  // namespace kirivo

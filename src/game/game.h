@@ -1,0 +1,142 @@
+#pragma once
+// Game: owns the career record, the run-long state of every screen and which
+// screens are showing. The Qt layer only mirrors this; a whole career can be
+// played (and tested) through these calls.
+#include <bitset>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cars/adjustments.h"
+#include "common/host.h"
+#include "common/random.h"
+#include "hub/cheats.h"
+#include "hub/hub_state.h"
+#include "shell/sound_player.h"
+#include "state/career_state.h"
+
+namespace kirivo {
+
+// Screens and the panels drawn over the hub, by their names in the game.
+enum class Screen : int {
+    Kirivo,     // the hub
+    Talli2,     // garage panel
+    Tyosto,     // engine workshop panel
+    Kiskuri,    // loan panel
+    Kauppa,     // car dealer
+    Tekniikka,  // parts shop
+    Saadot,     // adjustments
+    Spon,       // sponsors
+    Taulukko,   // points tables
+    Veikkaus,   // betting
+    Asetukset,  // save dialog "Tilanteet"
+    Osa,        // class competitions
+    Lehti,      // magazine
+    Tie,        // quarter-mile race
+    Pitka,      // 1000 m race
+    Cup,        // cup
+    Alku,       // start screen
+    Loppu,      // end of the game
+    Topten,     // top-ten table
+    Count,
+};
+
+// The start screen's sound switches.
+struct SoundSettings {
+    bool MusicOn = true;
+    bool EffectsOn = true;
+};
+
+// The menu player's sample slots.
+enum MenuSound : int { kClick = 1, kClick2 = 2, kClick3 = 3, kCash = 4, kHover = 5 };
+
+class Game {
+public:
+    // `gameDir` holds the pictures, sounds and data; `saveDir` is where saves,
+    // garage files and the top ten go.
+    Game(Host& host, Random& random, std::filesystem::path gameDir, std::filesystem::path saveDir);
+
+    CareerState Career;
+    AdjustmentSettings Adjustments;
+    HubState Hub;
+    SoundSettings Sound;
+
+    Host& GetHost() { return host_; }
+    Random& GetRandom() { return random_; }
+    const std::filesystem::path& GameDir() const { return gameDir_; }
+    const std::filesystem::path& SaveDir() const { return saveDir_; }
+
+    // --- screens ---
+    bool IsVisible(Screen s) const { return visible_.test(static_cast<int>(s)); }
+    void Show(Screen s) { visible_.set(static_cast<int>(s)); }
+    void Hide(Screen s) { visible_.reset(static_cast<int>(s)); }
+    // The menu handlers' first step: hide every screen and panel a menu target could overlap.
+    void HideOverlappingScreens();
+
+    // --- sound ---
+    // Players for the start screen (music and menu sounds), the race and the intro.
+    void SetSoundPlayers(SoundPlayer* menu, SoundPlayer* race, SoundPlayer* intro);
+    SoundPlayer& MenuPlayer() { return *menu_; }
+    SoundPlayer& RacePlayer() { return *race_; }
+    SoundPlayer& IntroPlayer() { return *intro_; }
+    // Plays a menu sound once, only while effects are on.
+    void PlayEffect(int slot);
+    // Loads the menu and race samples (only while effects are on). A missing
+    // file is named to the player once and the game goes on without it.
+    void LoadSamples();
+    // Music: a random game track, one after another while music is on.
+    void StartMusic();
+    // The end of a track: the next track is chosen and loaded now and started
+    // after a short pause (TrackStartPending; the app calls StartPendingTrack).
+    void OnTrackEnded();
+    bool TrackStartPending() const { return trackStartPending_; }
+    void StartPendingTrack();
+    static constexpr int kTrackStartDelayMs = 150;
+
+    // --- careers ---
+    // Lines of a rival-name file of data/ (nine names); a missing or short file
+    // is reported to the player and the missing names stay empty.
+    std::vector<std::string> ReadRivalNames(const std::string& fileName);
+    void NewCareer(const std::string& name, int difficulty, int startYear);
+    // The end screen's "Jatka pelaamista eri tasolla".
+    void ContinueAtHarderLevel();
+
+    // --- hub ---
+    void HubTick();
+    void HubHover(HubButton button);
+    void HubHoverBackground();
+    void HubClick(HubButton button);
+    // Every change of the name field (Kuski).
+    void SetDriverTeamName(const std::string& text);
+    void ClickShelfHeading();  // Label8
+    void CloseGarage();        // Command8
+    void CloseWorkshop();      // Command11
+    // Any screen that changes the car asks for new figures this way.
+    void RequestRecalculation();
+    // The hub's quit button asked and the player said yes.
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Whether the hub shows a car picture (the car is absent when `auto` shows the empty picture).
+    bool HubShowsCar() const { return Career.HasCar(); }
+
+private:
+    void ApplyCheat(const CheatWord& cheat);
+    void RunEndOfGame();
+    void Quit();
+    std::string AssetPath(std::string_view relative) const;
+
+    Host& host_;
+    Random& random_;
+    std::filesystem::path gameDir_;
+    std::filesystem::path saveDir_;
+    std::bitset<static_cast<int>(Screen::Count)> visible_;
+    SilentSoundPlayer silent_[3];
+    SoundPlayer* menu_ = &silent_[0];
+    SoundPlayer* race_ = &silent_[1];
+    SoundPlayer* intro_ = &silent_[2];
+    bool samplesLoaded_ = false;
+    bool trackStartPending_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace kirivo
