@@ -1,1 +1,129 @@
-int main() { return 0; }
+// Kirivo: starts the game, or writes the screens to pictures.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "audio/sound_output.h"
+#include "game.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+#include "ui/qt_host.h"
+#include "ui/screenshots.h"
+#include "ui/style.h"
+
+namespace {
+
+bool HasArg(int argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == name) return true;
+    return false;
+}
+
+// Saves go beside the program when that folder is writable, else to the
+// user's data folder.
+QString DefaultSaveDir(const QString& programDir) {
+    QFileInfo info(programDir);
+    if (info.isDir() && info.isWritable()) return programDir;
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/kirivo");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Pictures of the screens need no display.
+    if (HasArg(argc, argv, "--screenshot")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kirivo"));
+    QApplication::setApplicationVersion(QStringLiteral(KIRIVO_VERSION));
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kirivo – kiihdytysautoilun uramanageri"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("Peli ikkunassa (800 × 600)."));
+    QCommandLineOption fullscreen(QStringLiteral("fullscreen"),
+                                  QStringLiteral("Peli koko näytöllä, kuva skaalattuna kuvasuhde säilyttäen."));
+    QCommandLineOption dirOption(QStringLiteral("dir"), QStringLiteral("Kansio tallennuksille ja asetuksille."),
+                                 QStringLiteral("KANSIO"));
+    QCommandLineOption shotOption(QStringLiteral("screenshot"),
+                                  QStringLiteral("Piirtää jokaisen ruudun PNG-kuvaksi kansioon ja lopettaa."),
+                                  QStringLiteral("KANSIO"));
+    parser.addOption(windowed);
+    parser.addOption(fullscreen);
+    parser.addOption(dirOption);
+    parser.addOption(shotOption);
+    parser.process(app);
+
+    QTranslator qtFinnish;
+    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFinnish);
+    QApplication::setFont(kirivo::ui::style::Font(13));
+
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const std::filesystem::path gameDir = programDir.toStdString();
+
+    if (parser.isSet(shotOption)) return kirivo::ui::WriteScreenshots(gameDir, parser.value(shotOption)) ? 0 : 1;
+
+    QString saveDir = parser.isSet(dirOption) ? parser.value(dirOption) : DefaultSaveDir(programDir);
+    if (!QDir().mkpath(saveDir)) {
+        std::fprintf(stderr, "Kansiota %s ei voitu luoda.\n", saveDir.toLocal8Bit().constData());
+        return 1;
+    }
+
+    kirivo::ui::QtHost host;
+    kirivo::Random random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    kirivo::Game game(host, random, gameDir, saveDir.toStdString());
+
+    // Three players share the sound card: menus and music, the race, the intro.
+    std::unique_ptr<kirivo::SoundPlayer> players[3];
+    bool soundOk = true;
+    for (auto& p : players) {
+        p = kirivo::CreateSoundPlayer();
+        if (soundOk && !p->OpenOutput(44100)) soundOk = false;
+    }
+    if (soundOk) {
+        game.SetSoundPlayers(players[0].get(), players[1].get(), players[2].get());
+    } else {
+        std::fprintf(stderr, "Kirivo: äänilaitetta ei löytynyt, peli jatkuu ilman ääniä.\n");
+        for (auto& p : players) p->Close();
+    }
+    players[0]->SetEndOfTrackHandler([&game] { game.OnTrackEnded(); });
+
+    // Until the start screen is in, the game opens on a fresh career.
+    game.NewCareer("Pelaaja", 1, 1980);
+    game.LoadSamples();
+
+    kirivo::ui::Pictures pictures(gameDir);
+    auto* canvas = new kirivo::ui::GameCanvas(game, pictures, host);
+    bool full = parser.isSet(fullscreen) && !parser.isSet(windowed);
+    kirivo::ui::GameWindow window(canvas, full);
+    host.SetParent(&window);
+    QObject::connect(canvas, &kirivo::ui::GameCanvas::QuitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    window.show();
+
+    QStringList missing = pictures.TakeMissing();
+    if (!missing.isEmpty())
+        host.Message(("Kuvatiedostoja puuttuu, ruudut näytetään ilman niitä:\n" + missing.join('\n')).toStdString());
+
+    game.StartMusic();
+    game.HubTick();
+    canvas->SyncAll();
+    int rc = app.exec();
+    for (auto& p : players) p->Close();
+    return rc;
+}

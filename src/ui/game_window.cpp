@@ -1,0 +1,84 @@
+#include "ui/game_window.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+#include "ui/hub/hub_screen.h"
+
+namespace kirivo::ui {
+namespace {
+constexpr int kSoundUpdateMs = 50;
+}
+
+GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* parent)
+    : QWidget(parent), game_(game) {
+    setFixedSize(800, 600);
+    setWindowTitle(QStringLiteral("Kirivo"));
+    hub_ = new HubScreen(game_, pictures, [this] { SyncAll(); }, this);
+
+    hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
+    connect(&hubTimer_, &QTimer::timeout, this, [this] {
+        game_.HubTick();
+        SyncAll();
+    });
+    host.AddGameTimer(&hubTimer_);
+
+    // The music streams on its own; this only passes on "the track ended".
+    soundTimer_.setInterval(kSoundUpdateMs);
+    connect(&soundTimer_, &QTimer::timeout, this, [this] {
+        game_.MenuPlayer().Update();
+        game_.RacePlayer().Update();
+        game_.IntroPlayer().Update();
+        if (game_.TrackStartPending() && !trackStartTimer_.isActive()) trackStartTimer_.start();
+    });
+    soundTimer_.start();
+
+    trackStartTimer_.setSingleShot(true);
+    trackStartTimer_.setInterval(Game::kTrackStartDelayMs);
+    connect(&trackStartTimer_, &QTimer::timeout, this, [this] { game_.StartPendingTrack(); });
+
+    SyncAll();
+}
+
+void GameCanvas::SyncAll() {
+    hub_->setVisible(game_.IsVisible(Screen::Kirivo));
+    hub_->Sync();
+    if (game_.Hub.RefreshRunning) {
+        if (hubTimer_.interval() != game_.Hub.RefreshIntervalMs) hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
+        if (!hubTimer_.isActive()) hubTimer_.start();
+    } else {
+        hubTimer_.stop();
+    }
+    if (game_.QuitRequested()) emit QuitRequested();
+}
+
+GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {
+    auto* scene = new QGraphicsScene(this);
+    scene->addWidget(canvas_);
+    scene->setSceneRect(0, 0, 800, 600);
+    setScene(scene);
+    setWindowTitle(QStringLiteral("Kirivo"));
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(Qt::black);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    if (fullScreen) {
+        showFullScreen();
+    } else {
+        setFixedSize(800, 600);
+    }
+}
+
+void GameWindow::resizeEvent(QResizeEvent* e) {
+    QGraphicsView::resizeEvent(e);
+    Fit();
+}
+
+void GameWindow::Fit() {
+    // Whole window at 800 × 600 is drawn one to one; bigger ones scale with the aspect kept.
+    fitInView(QRectF(0, 0, 800, 600), Qt::KeepAspectRatio);
+}
+
+}  // namespace kirivo::ui

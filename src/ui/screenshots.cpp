@@ -1,0 +1,71 @@
+#include "ui/screenshots.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "game.h"
+#include "ui/game_window.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/qt_host.h"
+
+namespace kirivo::ui {
+namespace {
+
+// Screenshots must not stop on a question; every box is answered and printed.
+class PrintingHost : public Host {
+public:
+    void Message(const std::string& text) override { std::fprintf(stderr, "viesti: %s\n", text.c_str()); }
+    bool Ask(const std::string&, const std::string&) override { return false; }
+};
+
+bool Save(QWidget* widget, const QString& dir, const QString& name) {
+    QString path = QDir(dir).filePath(name);
+    if (!widget->grab().save(path)) {
+        std::fprintf(stderr, "Kuvaa ei voitu tallentaa: %s\n", path.toLocal8Bit().constData());
+        return false;
+    }
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    return true;
+}
+
+}  // namespace
+
+bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDir) {
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "Kansiota ei voitu luoda: %s\n", outDir.toLocal8Bit().constData());
+        return false;
+    }
+    PrintingHost host;
+    QtHost qtHost;  // only its timer list is used by the canvas
+    Random random(1980);
+    Game game(host, random, gameDir, gameDir);
+    game.Sound.EffectsOn = false;
+    game.Sound.MusicOn = false;
+    game.NewCareer("Pelaaja", 1, 1980);
+    Pictures pictures(gameDir);
+    GameCanvas canvas(game, pictures, qtHost);
+    game.HubTick();
+    canvas.SyncAll();
+
+    bool ok = true;
+    // The hub with the pointer over the dealer's button.
+    game.HubHover(HubButton::Kauppa);
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("hub.png")) && ok;
+
+    // The garage panel with a few trophies won.
+    game.HubHoverBackground();
+    game.Career.Trophies.Win(Trophy::smpokaali);
+    game.Career.Trophies.Win(Trophy::Etupokaali);
+    game.Career.Trophies.Win(Trophy::tpokaali);
+    game.HubClick(HubButton::Autotalli);
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("talli2.png")) && ok;
+
+    for (const QString& missing : pictures.TakeMissing())
+        std::fprintf(stderr, "Puuttuva kuva: %s\n", missing.toLocal8Bit().constData());
+    return ok;
+}
+
+}  // namespace kirivo::ui

@@ -1,0 +1,33 @@
+#include "ui/style.h"
+
+namespace kirivo::ui::style {
+
+QFont Font(int pixelSize, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QString WidgetSheet() {
+    return QStringLiteral(
+        "QLabel { color: #f0f0f0; background: transparent; }"
+        "QLabel[role=\"caption\"] { color: #9aa3b5; }"
+        "QLabel[role=\"figure\"] { color: #f5a623; }"
+        "QLabel[role=\"warning\"] { color: #e8412c; }"
+        "QLineEdit { color: #f0f0f0; background: #10131a; border: 1px solid #3a4458; border-radius: 3px;"
+        "  padding: 1px 4px; selection-background-color: #f5a623; selection-color: #14161c; }"
+        "QLineEdit[readOnly=\"true\"] { color: #f5a623; background: #161a22; }"
+        "QListWidget { color: #f0f0f0; background: #10131a; border: 1px solid #3a4458; border-radius: 3px; }"
+        "QListWidget::item:selected { background: #f5a623; color: #14161c; }"
+        "QPushButton { color: #f0f0f0; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a4458,"
+        "  stop:1 #232a38); border: 1px solid #56637d; border-radius: 4px; padding: 4px 10px; font-weight: bold; }"
+        "QPushButton:hover { border-color: #f5a623; }"
+        "QPushButton:pressed { background: #f5a623; color: #14161c; }"
+        "QToolTip { color: #14161c; background: #f5e6c8; border: 1px solid #f5a623; }"
+        "QScrollBar:vertical { background: #161a22; width: 12px; }"
+        "QScrollBar::handle:vertical { background: #3a4458; border-radius: 4px; min-height: 20px; }");
+}
+
+}  // namespace kirivo::ui::style
