@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -23,6 +24,26 @@
 
 namespace {
 
+// With KIRIVO_STARTUP_TIME set, prints how long it took from the start of the
+// program to the first picture of the hub on the screen.
+class FirstPaintClock : public QObject {
+public:
+    explicit FirstPaintClock(const QElapsedTimer& clock) : clock_(clock) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            watched->removeEventFilter(this);
+            std::fprintf(stderr, "Kirivo: napa piirretty %lld ms käynnistyksestä\n",
+                         static_cast<long long>(clock_.elapsed()));
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    bool done_ = false;
+};
+
 bool HasArg(int argc, char** argv, const char* name) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == name) return true;
@@ -42,6 +63,8 @@ QString DefaultSaveDir(const QString& programDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer startClock;
+    startClock.start();
     // Pictures of the screens need no display.
     if (HasArg(argc, argv, "--screenshot")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -114,6 +137,8 @@ int main(int argc, char** argv) {
     kirivo::ui::GameWindow window(canvas, full);
     host.SetParent(&window);
     QObject::connect(canvas, &kirivo::ui::GameCanvas::QuitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    FirstPaintClock firstPaint(startClock);
+    if (qEnvironmentVariableIsSet("KIRIVO_STARTUP_TIME")) window.viewport()->installEventFilter(&firstPaint);
     window.show();
 
     QStringList missing = pictures.TakeMissing();

@@ -53,8 +53,8 @@ private slots:
 
     void displaysFollowTheCareerWithinATick() {
         auto* hub = canvas_->Hub();
-        QTRY_COMPARE_WITH_TIMEOUT(hub->MoneyLabel()->text(), QStringLiteral("4000"), 700);
-        QCOMPARE(hub->DateLabel()->text(), QStringLiteral("1    1    1980"));
+        QTRY_COMPARE_WITH_TIMEOUT(hub->DateLabel()->text(), QStringLiteral("1    1    1980"), 700);
+        QCOMPARE(hub->MoneyLabel()->text(), QStringLiteral("4000"));
         QCOMPARE(hub->LevelLabel()->text(), QStringLiteral("Normaali"));
         QCOMPARE(hub->NameBox()->text(), QStringLiteral("Pelaaja"));
         QVERIFY(!hub->CheaterLabel()->isVisible());
@@ -85,6 +85,7 @@ private slots:
 
     void cheatTypedInTheNameField() {
         auto* hub = canvas_->Hub();
+        hub->NameBox()->selectAll();
         QTest::keyClicks(hub->NameBox(), QStringLiteral("vilppiraha"));
         QCOMPARE(host_.messages, QStringList{QStringLiteral("Kirivoajojen toiminta kassa nostettu...")});
         QVERIFY(hub->CheaterLabel()->isVisible());

@@ -1,4 +1,74 @@
+// Draws the hub, garage, menu buttons and trophies into kuvat/.
+#include <QString>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 #include "assetgen.h"
+#include "paint_common.h"
+#include "pictures_art.h"
+
 namespace assetgen {
-bool MakePictures(const std::filesystem::path&) { return true; }
+
+namespace {
+
+struct MenuButtonName {
+    const char* file;   // picture name stem; 1 = normal, 2 = highlighted
+    const char* label;  // what the player reads on it
+};
+
+// Hub menu buttons, top to bottom.
+constexpr MenuButtonName kMenuButtons[] = {
+    {"Tilanne", "Tilanteet"},   {"Kauppa", "Autokauppa"},     {"Tekniikka", "Tekniikka"},
+    {"Työstö", "Työstö"},       {"Säädöt", "Säädöt"},         {"Sponsori", "Sponsorit"},
+    {"Autotalli", "Autotalli"}, {"Taulukko", "Pistetaulukko"}, {"Veikkaus", "Veikkaus"},
+    {"Lehti", "Lehti"},         {"Osa", "Osakilpailut"},      {"Pitkä", "1000 m kisa"},
+    {"Vartti", "Varttimaili"},  {"Cup", "Cup"},               {"Loppu", "Lopeta"},
+};
+
+struct TrophyName {
+    const char* file;
+    art::Trophy kind;
+};
+
+// Shelf order of the trophies.
+constexpr TrophyName kTrophies[] = {
+    {"smpokaali.png", art::Trophy::QuarterMile},    {"tpokaali.png", art::Trophy::Kilometre},
+    {"topfuelpokaali.png", art::Trophy::TopFuel},   {"cuppokaali.png", art::Trophy::Cup},
+    {"Pikkupokaali.png", art::Trophy::SmallCar},    {"Historicpokaali.png", art::Trophy::Historic},
+    {"Takapokaali.png", art::Trophy::RearDrive},    {"Etupokaali.png", art::Trophy::FrontDrive},
+    {"Tunepokaali.png", art::Trophy::NoTurbo},      {"MMPokaali.png", art::Trophy::World},
+};
+
+}  // namespace
+
+bool MakePictures(const std::filesystem::path& gameDir) {
+    const std::filesystem::path dir = gameDir / "kuvat";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "kansiota %s ei voi tehdä: %s\n", dir.string().c_str(), ec.message().c_str());
+        return false;
+    }
+
+    bool ok = paint::Save(art::HubBackground(), dir / "tausta.jpg");
+    ok = paint::Save(art::GarageBackground(), dir / "tallitausta.jpg") && ok;
+
+    for (const auto& b : kMenuButtons) {
+        const QString label = QString::fromUtf8(b.label);
+        const std::string stem = b.file;
+        ok = paint::Save(art::MenuButton(label, false), dir / (stem + "1.png")) && ok;
+        ok = paint::Save(art::MenuButton(label, true), dir / (stem + "2.png")) && ok;
+    }
+    ok = paint::Save(art::CardButton(QStringLiteral("Koronkiskuri"), false), dir / "Visa1.png") && ok;
+    ok = paint::Save(art::CardButton(QStringLiteral("Koronkiskuri"), true), dir / "Visa2.png") && ok;
+
+    for (const auto& t : kTrophies) ok = paint::Save(art::TrophyPicture(t.kind), dir / t.file) && ok;
+
+    // The "no picture" stand-in: nothing at all, at the size of a car picture.
+    ok = paint::Save(paint::Canvas(240, 110), dir / "tyhjä.png") && ok;
+    return ok;
 }
+
+}  // namespace assetgen

@@ -1,5 +1,6 @@
 #include "ui/hub/garage_panel.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,7 @@ constexpr int kShelfX = 22;
 constexpr int kShelfStep = 58;
 constexpr int kShelfY = 78;
 constexpr QSize kTrophySize(56, 72);
+constexpr QPoint kCountersPos(20, 170);
 
 // Left to right on the shelf: the class trophies first, then the championships.
 constexpr std::array<Trophy, kTrophyCount> kShelfOrder = {
@@ -47,17 +49,22 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
         trophies_[static_cast<int>(t)] = label;
     }
 
-    auto* counters = new QLabel(QStringLiteral("Voitot :     Tappiot :"), this);
-    counters->setGeometry(20, 170, 260, 24);
-    counters->setFont(style::Font(15, true));
-    voitto_ = new QLabel(QStringLiteral("0"), this);
-    voitto_->setGeometry(92, 170, 40, 24);
-    voitto_->setFont(style::Font(15, true));
-    voitto_->setProperty("role", QStringLiteral("figure"));
-    tappio_ = new QLabel(QStringLiteral("0"), this);
-    tappio_->setGeometry(228, 170, 50, 24);
-    tappio_->setFont(style::Font(15, true));
-    tappio_->setProperty("role", QStringLiteral("figure"));
+    // The counters sit in the gaps of the caption, after each colon.
+    const QString caption = QStringLiteral("Voitot :     Tappiot :");
+    const QFont countersFont = style::Font(15, true);
+    const QFontMetrics metrics(countersFont);
+    auto* counters = new QLabel(caption, this);
+    counters->setGeometry(kCountersPos.x(), kCountersPos.y(), metrics.horizontalAdvance(caption) + 8, 24);
+    counters->setFont(countersFont);
+    auto addCounter = [&](const QString& before) {
+        auto* label = new QLabel(QStringLiteral("0"), this);
+        label->setGeometry(kCountersPos.x() + metrics.horizontalAdvance(before), kCountersPos.y(), 48, 24);
+        label->setFont(countersFont);
+        label->setProperty("role", QStringLiteral("figure"));
+        return label;
+    };
+    voitto_ = addCounter(QStringLiteral("Voitot : "));
+    tappio_ = addCounter(caption + QStringLiteral(" "));
 
     close_ = new QPushButton(QStringLiteral("Sulje"), this);
     close_->setGeometry(490, 480, 100, 32);

@@ -60,7 +60,7 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
     money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(QStringLiteral("mk"), QRect(kMoneyPanel.x() + 156, kMoneyPanel.y() + 24, 34, 20), 14, true, "caption");
 
-    AddLabel(QStringLiteral("Päivämäärä   (viikko, kuukausi, vuosi)"),
+    AddLabel(QStringLiteral("Päivämäärä"),
              QRect(kDatePanel.x() + 10, kDatePanel.y() + 4, 200, 14), 11, false, "caption");
     date_ = AddLabel(QString(), QRect(kDatePanel.x() + 10, kDatePanel.y() + 18, 200, 28), 20, true);
 
