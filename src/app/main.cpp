@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFinnish);
     QApplication::setFont(kirivo::ui::style::Font(13));
+    app.setStyleSheet(kirivo::ui::style::DialogSheet());
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const std::filesystem::path gameDir = programDir.toStdString();
@@ -129,7 +130,6 @@ int main(int argc, char** argv) {
 
     // Until the start screen is in, the game opens on a fresh career.
     game.NewCareer("Pelaaja", 1, 1980);
-    game.LoadSamples();
 
     kirivo::ui::Pictures pictures(gameDir);
     auto* canvas = new kirivo::ui::GameCanvas(game, pictures, host);
@@ -141,13 +141,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("KIRIVO_STARTUP_TIME")) window.viewport()->installEventFilter(&firstPaint);
     window.show();
 
+    game.HubTick();
+    canvas->SyncAll();
+
+    // Missing files are told over the game's own window.
     QStringList missing = pictures.TakeMissing();
     if (!missing.isEmpty())
         host.Message(("Kuvatiedostoja puuttuu, ruudut näytetään ilman niitä:\n" + missing.join('\n')).toStdString());
-
+    game.LoadSamples();
     game.StartMusic();
-    game.HubTick();
-    canvas->SyncAll();
     int rc = app.exec();
     for (auto& p : players) p->Close();
     return rc;

@@ -30,4 +30,16 @@ QString WidgetSheet() {
         "QScrollBar::handle:vertical { background: #3a4458; border-radius: 4px; min-height: 20px; }");
 }
 
+QString DialogSheet() {
+    return QStringLiteral(
+        "QMessageBox { background: #1e2430; }"
+        "QMessageBox QLabel { color: #f0f0f0; font-size: 14px; }"
+        "QMessageBox QPushButton { color: #f0f0f0; min-width: 70px; background: qlineargradient(x1:0, y1:0, x2:0,"
+        "  y2:1, stop:0 #3a4458, stop:1 #232a38); border: 1px solid #56637d; border-radius: 4px; padding: 5px 12px;"
+        "  font-weight: bold; }"
+        "QMessageBox QPushButton:hover, QMessageBox QPushButton:focus { border-color: #f5a623; }"
+        "QMessageBox QPushButton:pressed { background: #f5a623; color: #14161c; }"
+        "QToolTip { color: #14161c; background: #f5e6c8; border: 1px solid #f5a623; }");
+}
+
 }  // namespace kirivo::ui::style

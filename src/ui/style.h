@@ -19,4 +19,7 @@ QFont Font(int pixelSize, bool bold = false);
 // Style sheet for the widgets that sit on the painted panels.
 QString WidgetSheet();
 
+// Style sheet for the message and question boxes, in the game's colours.
+QString DialogSheet();
+
 }  // namespace kirivo::ui::style
