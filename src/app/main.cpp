@@ -68,13 +68,8 @@ int main(int argc, char** argv) {
     // Pictures of the screens need no display.
     if (HasArg(argc, argv, "--screenshot")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kirivo"));
-    QApplication::setApplicationVersion(QStringLiteral(KIRIVO_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
-
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kirivo – kiihdytysautoilun uramanageri"));
+    parser.setApplicationDescription(QStringLiteral("Kirivo – kiihdytysautoilun urapeli"));
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("Peli ikkunassa (800 × 600)."));
@@ -89,7 +84,24 @@ int main(int argc, char** argv) {
     parser.addOption(fullscreen);
     parser.addOption(dirOption);
     parser.addOption(shotOption);
-    parser.process(app);
+
+    // Help, version and bad options are answered without opening a window.
+    {
+        QCoreApplication probe(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(KIRIVO_VERSION));
+        parser.process(probe);
+        if (!parser.isSet(shotOption) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            std::fprintf(stderr, "Kirivo: näyttöä ei löydy (DISPLAY puuttuu). Pelin ruudut saa kuviksi valitsimella "
+                                 "--screenshot KANSIO.\n");
+            return 1;
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kirivo"));
+    QApplication::setApplicationVersion(QStringLiteral(KIRIVO_VERSION));
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
 
     QTranslator qtFinnish;
     if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),

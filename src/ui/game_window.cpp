@@ -2,6 +2,8 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "ui/hub/hub_screen.h"
 
@@ -65,6 +67,9 @@ GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     if (fullScreen) {
+        // Without a window manager the full-screen request alone leaves the
+        // window at its first size, so take the screen's size ourselves too.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
         showFullScreen();
     } else {
         setFixedSize(800, 600);
