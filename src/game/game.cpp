@@ -55,20 +55,19 @@ void Game::LoadSamples() {
     }
 }
 
-void Game::StartMusic() {
-    if (!Sound.MusicOn) return;
+bool Game::LoadRandomTrack() {
     auto track = kGameTracks[static_cast<std::size_t>(IntRnd(random_, 12))];
     std::string path = AssetPath(std::string(kMusicFolder) + "/" + std::string(track));
     menu_->UnloadModule();
-    if (!path.empty() && menu_->LoadModule(path)) menu_->PlayModule();
+    return !path.empty() && menu_->LoadModule(path);
+}
+
+void Game::StartMusic() {
+    if (Sound.MusicOn && LoadRandomTrack()) menu_->PlayModule();
 }
 
 void Game::OnTrackEnded() {
-    if (!Sound.MusicOn) return;
-    auto track = kGameTracks[static_cast<std::size_t>(IntRnd(random_, 12))];
-    std::string path = AssetPath(std::string(kMusicFolder) + "/" + std::string(track));
-    menu_->UnloadModule();
-    trackStartPending_ = !path.empty() && menu_->LoadModule(path);
+    if (Sound.MusicOn) trackStartPending_ = LoadRandomTrack();
 }
 
 void Game::StartPendingTrack() {

@@ -121,6 +121,8 @@ public:
 
 private:
     void ApplyCheat(const CheatWord& cheat);
+    // Draws one of the twelve game tracks and loads it in place of the old one.
+    bool LoadRandomTrack();
     void RunEndOfGame();
     void Quit();
     std::string AssetPath(std::string_view relative) const;

@@ -4,6 +4,7 @@
 
 #include "paint_common.h"
 #include "pictures_art.h"
+#include "ui/hub/hub_layout.h"
 
 namespace assetgen::art {
 
@@ -17,15 +18,16 @@ constexpr int kRailW = 180;    // the menu rail on the left
 constexpr int kBayPitch = 172; // garage bays along the pit building
 constexpr int kBayX0 = 150;
 
-// Hub panels (x, y, w, h); the screens place their widgets on these.
-const QRectF kMoney(190, 8, 200, 50);
-const QRectF kDate(400, 8, 220, 50);
-const QRectF kCard(640, 10, 140, 46);
-const QRectF kShowroom(190, 70, 370, 190);
-const QRectF kFigures(575, 70, 215, 260);
-const QRectF kDriver(190, 270, 370, 60);
-const QRectF kLog(190, 340, 370, 250);
-const QRectF kInfo(575, 340, 215, 250);
+// Hub panels; the screen places its widgets on the same rectangles.
+namespace layout = kirivo::ui::hub_layout;
+const QRectF kMoney(layout::kMoneyPanel);
+const QRectF kDate(layout::kDatePanel);
+const QRectF kCard(layout::kVisa);
+const QRectF kShowroom(layout::kShowroom);
+const QRectF kFigures(layout::kFiguresPanel);
+const QRectF kDriver(layout::kDriverPanel);
+const QRectF kLog(layout::kLogPanel);
+const QRectF kInfo(layout::kInfoPanel);
 
 enum class Door { Closed, Half, Open };
 constexpr Door kDoors[] = {Door::Closed, Door::Open, Door::Half, Door::Closed, Door::Open};
@@ -248,12 +250,13 @@ void PaintRail(QImage& img) {
 
     // Sockets the menu buttons sit in, with a rivet each side.
     for (int i = 0; i < 15; ++i) {
-        const QRectF slot(8.5, 40.5 + i * 36, 163, 37);
+        const qreal top = layout::kMenuY + i * layout::kMenuStep;
+        const QRectF slot(layout::kMenuX - 1.5, top - 1.5, layout::kMenuButton.width() + 3, layout::kMenuButton.height() + 3);
         p.setPen(QPen(QColor(0x2e, 0x35, 0x44), 1));
         p.setBrush(QColor(0x06, 0x07, 0x0a, 200));
         p.drawRoundedRect(slot, 7, 7);
         for (qreal x : {4.5, 175.0}) {
-            const QPointF c(x, 59 + i * 36);
+            const QPointF c(x, top + layout::kMenuButton.height() / 2.0);
             QRadialGradient r(c - QPointF(0.6, 0.6), 2.2);
             r.setColorAt(0.0, QColor(0x8a, 0x94, 0xa8));
             r.setColorAt(1.0, QColor(0x20, 0x24, 0x2e));

@@ -5,26 +5,16 @@
 
 #include "common/decimal.h"
 #include "ui/hub/garage_panel.h"
+#include "ui/hub/hub_layout.h"
 #include "ui/style.h"
 
 namespace kirivo::ui {
 namespace {
 
-// Layout of the 800 × 600 canvas.
-constexpr int kMenuX = 10;
-constexpr int kMenuY = 42;
-constexpr int kMenuStep = 36;
-constexpr QRect kVisa(640, 10, 140, 46);
-constexpr QRect kMoneyPanel(190, 8, 200, 50);
-constexpr QRect kDatePanel(400, 8, 220, 50);
-constexpr QRect kShowroom(190, 70, 370, 190);
-constexpr QRect kFiguresPanel(575, 70, 215, 260);
-constexpr QRect kDriverPanel(190, 270, 370, 60);
-constexpr QRect kLogPanel(190, 340, 370, 250);
-constexpr QRect kInfoPanel(575, 340, 215, 250);
+using namespace hub_layout;
+
 constexpr int kFigureRowStep = 40;
 constexpr int kFigureBoxX = 700;
-constexpr QPoint kGaragePanelPos(185, 65);
 
 }  // namespace
 
@@ -39,9 +29,9 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
         auto b = static_cast<HubButton>(i);
         const auto& info = HubButtonInfoOf(b);
         QString stem = QStringLiteral("kuvat/") + QString::fromUtf8(info.Picture.data(), info.Picture.size());
-        QSize size = b == HubButton::Visa ? kVisa.size() : QSize(160, 34);
+        QSize size = b == HubButton::Visa ? kVisa.size() : kMenuButton;
         auto* button = new PictureButton(pictures_.Get(stem + "1.png", size), pictures_.Get(stem + "2.png", size), this);
-        button->setGeometry(b == HubButton::Visa ? kVisa : QRect(kMenuX, kMenuY + i * kMenuStep, 160, 34));
+        button->setGeometry(b == HubButton::Visa ? kVisa : QRect(QPoint(kMenuX, kMenuY + i * kMenuStep), kMenuButton));
         if (!info.Tooltip.empty()) button->setToolTip(QString::fromUtf8(info.Tooltip.data(), info.Tooltip.size()));
         connect(button, &PictureButton::Hovered, this, [this, b] {
             game_.HubHover(b);
@@ -104,7 +94,7 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
                         QRect(kInfoPanel.x() + 10, kInfoPanel.bottom() - 40, 195, 30), 13, true, "warning");
 
     garage_ = new GaragePanel(game_, pictures_, changed_, this);
-    garage_->move(kGaragePanelPos);
+    garage_->move(kGaragePanel.topLeft());
     garage_->hide();
 
     Sync();

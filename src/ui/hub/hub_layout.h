@@ -1,0 +1,23 @@
+#pragma once
+// Where things sit on the hub's 800 × 600 canvas. The background picture
+// paints its panels from these, and the hub screen puts its widgets on them,
+// so the two can never drift apart.
+#include <QRect>
+
+namespace kirivo::ui::hub_layout {
+
+constexpr int kMenuX = 10;
+constexpr int kMenuY = 42;
+constexpr int kMenuStep = 36;
+constexpr QSize kMenuButton(160, 34);
+constexpr QRect kVisa(640, 10, 140, 46);
+constexpr QRect kMoneyPanel(190, 8, 200, 50);
+constexpr QRect kDatePanel(400, 8, 220, 50);
+constexpr QRect kShowroom(190, 70, 370, 190);
+constexpr QRect kFiguresPanel(575, 70, 215, 260);
+constexpr QRect kDriverPanel(190, 270, 370, 60);
+constexpr QRect kLogPanel(190, 340, 370, 250);
+constexpr QRect kInfoPanel(575, 340, 215, 250);
+constexpr QRect kGaragePanel(185, 65, 610, 530);
+
+}  // namespace kirivo::ui::hub_layout
