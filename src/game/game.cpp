@@ -96,8 +96,14 @@ std::vector<std::string> Game::ReadRivalNames(const std::string& fileName) {
     return names;
 }
 
+void Game::ClearDealerCar() {
+    Dealer.StagedCar = CarId::None;
+    Dealer.StagedWeight = 0;
+}
+
 void Game::NewCareer(const std::string& name, int difficulty, int startYear) {
     ResetForNewCareer(Career, name, difficulty, startYear, ReadRivalNames("Divari5.div"));
+    ClearDealerCar();
     Hub.CareerLog = {"Alku,Divisioona 5"};
     Hub.Enabled = true;
     Hub.RefreshRunning = true;
@@ -109,6 +115,7 @@ void Game::NewCareer(const std::string& name, int difficulty, int startYear) {
 
 void Game::ContinueAtHarderLevel() {
     kirivo::ContinueAtHarderLevel(Career, host_);
+    ClearDealerCar();
     Hub.Enabled = true;
     Hub.RefreshRunning = true;
     Hub.RefreshIntervalMs = 100;

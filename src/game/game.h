@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "cars/adjustments.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
 #include "common/host.h"
 #include "common/random.h"
+#include "economy/magazine.h"
 #include "hub/cheats.h"
 #include "hub/hub_state.h"
+#include "racing/race_accessories.h"
 #include "shell/sound_player.h"
 #include "state/career_state.h"
 
@@ -32,6 +36,7 @@ enum class Screen : int {
     Asetukset,  // save dialog "Tilanteet"
     Osa,        // class competitions
     Lehti,      // magazine
+    Edit,       // own-car editor
     Tie,        // quarter-mile race
     Pitka,      // 1000 m race
     Cup,        // cup
@@ -60,6 +65,11 @@ public:
     AdjustmentSettings Adjustments;
     HubState Hub;
     SoundSettings Sound;
+    DealerState Dealer;
+    OwnCarOffer OwnCar;
+    PartsShopState Shop;
+    MagazineState Magazine;
+    RaceAccessories RaceExtras;
 
     Host& GetHost() { return host_; }
     Random& GetRandom() { return random_; }
@@ -119,7 +129,25 @@ public:
     // Whether the hub shows a car picture (the car is absent when `auto` shows the empty picture).
     bool HubShowsCar() const { return Career.HasCar(); }
 
+    // --- car dealer ---
+    void OpenDealer();
+    // The pointer over a car of the lot, or over `Oma` (CarId::Own).
+    void DealerHoverCar(CarId car);
+    void DealerClickCar(CarId car);
+    void DealerHoverSell();   // the trade-in quote
+    void DealerSell();
+    void DealerHoverClose();
+    void DealerHoverEditor();
+    void DealerOpenEditor();
+    void CloseDealer();
+    // The won game puts the lawn mower, the tractor and the microcar on the lot.
+    void OfferEndOfGameCars();
+
 private:
+    void ClearDealerCar();
+    void BuyCatalogueCar(CarId car);
+    void BuyOwnCar();
+    void StageWorkshopForPurchase(bool p, bool w, bool l);
     void ApplyCheat(const CheatWord& cheat);
     // Draws one of the twelve game tracks and loads it in place of the old one.
     bool LoadRandomTrack();

@@ -21,7 +21,7 @@ TEST(CareerReset, NewCareerClearsTheOldOneAndKeepsWhatItShould) {
     GameFixture f;
     auto& c = f.game.Career;
     // A career well under way.
-    c.CarIndex = 12;
+    c.Car = CarAt(12);
     c.Division = "2";
     c.PlayerPoints = 40;
     c.RivalPoints[3] = 17;
@@ -44,7 +44,7 @@ TEST(CareerReset, NewCareerClearsTheOldOneAndKeepsWhatItShould) {
     EXPECT_EQ(c.Year, 1960);
     EXPECT_EQ(c.Month, 1);
     EXPECT_EQ(c.Week, 1);
-    EXPECT_EQ(c.CarIndex, 0);
+    EXPECT_EQ(c.Car, CarId::None);
     EXPECT_EQ(c.Division, "5");
     EXPECT_EQ(c.LongDivision, "4");
     EXPECT_EQ(c.PlayerPoints, 0);
@@ -102,7 +102,7 @@ TEST(CareerReset, ContinueAtHarderLevel) {
         c.Score = 812;
         c.Year = 1987;
         c.LoanDebt = 5000;
-        c.CarIndex = 30;
+        c.Car = CarAt(30);
         c.Division = "Funny";
         for (int t = 0; t < kTrophyCount; ++t) c.Trophies.Win(static_cast<Trophy>(t));
         c.Workshop[WorkshopJob::sips] = {1, false};
@@ -122,7 +122,7 @@ TEST(CareerReset, ContinueAtHarderLevel) {
         EXPECT_EQ(c.LoanDebt, 5000);
         EXPECT_TRUE(c.CheatsUsed);
         EXPECT_EQ(c.Workshop[WorkshopJob::sips].Done, 1);
-        EXPECT_EQ(c.CarIndex, 0);
+        EXPECT_EQ(c.Car, CarId::None);
         EXPECT_EQ(c.Division, "5");
         EXPECT_EQ(c.Trophies.WonCount(), 0);
         EXPECT_EQ(c.RivalName[0], "V.Huono - Renault Sport");

@@ -23,7 +23,7 @@ int PressureSlider(std::string_view readout) {
 // The plain 800 kg car with every standard part, tyres half worn and the
 // adjustments in their neutral places.
 void StandardCar(CareerState& career, AdjustmentSettings& adjustments) {
-    career.CarIndex = 1;
+    career.Car = CarAt(1);
     career.CarWeight = 800;
     career.Part(PartKind::Engine) = "1.0s-4";
     career.Part(PartKind::Head) = "vakio kansi";
@@ -102,7 +102,7 @@ TEST(Performance, StandardCarAndEdges) {
          },
          {70, 0.8, -3.5, 3.12, "4", 4, "vakio", 1000}},
         {"no car zeroes the figures",
-         [](CareerState& c, AdjustmentSettings&) { c.CarIndex = 0; },
+         [](CareerState& c, AdjustmentSettings&) { c.Car = CarId::None; },
          {0, 0, 0, 0, "4", 4, "vakio", 0}},
         {"no engine still 35 hp, cylinders kept",
          [](CareerState& c, AdjustmentSettings&) {

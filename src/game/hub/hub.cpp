@@ -60,6 +60,7 @@ void Game::RunEndOfGame() {
     Hub.EndOfGameRun = true;
     Hide(Screen::Talli2);
     Show(Screen::Loppu);
+    OfferEndOfGameCars();
 }
 
 void Game::HubHover(HubButton button) {
@@ -91,6 +92,9 @@ void Game::HubClick(HubButton button) {
             break;
         case HubButton::Loppu:
             Quit();
+            break;
+        case HubButton::Kauppa:
+            OpenDealer();
             break;
         case HubButton::Tilanne:
         case HubButton::Tyosto:
@@ -183,15 +187,25 @@ void Game::ApplyCheat(const CheatWord& cheat) {
         case CheatEffect::CupEntry:
             Hub.CupButtonVisible = true;
             break;
-        case CheatEffect::Sponsor:
         case CheatEffect::Motorbike:
+            Dealer.Offer("Mopo");
+            OpenDealer();
+            break;
         case CheatEffect::Tractor:
+            Dealer.Offer("Traktori");
+            break;
         case CheatEffect::LawnMower:
+            Dealer.Offer("Murre");
+            break;
+        case CheatEffect::RaceCars:
+            for (std::string_view key : kRaceCarKeys) Dealer.Offer(key);
+            OpenDealer();
+            break;
+        case CheatEffect::Sponsor:
         case CheatEffect::Stereo:
         case CheatEffect::Accessories:
         case CheatEffect::Workshop:
         case CheatEffect::Parts:
-        case CheatEffect::RaceCars:
             // These open or change a screen of their own; until that screen is
             // in the game the word is not taken, so nothing is claimed falsely.
             return;

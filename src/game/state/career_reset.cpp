@@ -5,7 +5,7 @@
 namespace kirivo {
 
 void ClearCarAndRacing(CareerState& c) {
-    c.CarIndex = 0;
+    c.Car = CarId::None;
     c.Division = "5";
     c.LongDivision = "4";
     c.DivisionRacesLeft = 10;

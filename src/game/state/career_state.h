@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cars/car_id.h"
+
 namespace kirivo {
 
 enum class Difficulty : std::int16_t { Aloittelija = 0, Normaali = 1, Ammattilainen = 2, Mahdoton = 3 };
@@ -147,7 +149,7 @@ struct CareerState {
     // The player and the car
     std::string DriverName;
     std::string DriverTeamName = "Sinä - Racing team";
-    std::int16_t CarIndex = 0;  // 0 = no car
+    CarId Car = CarId::None;  // the hub's car picture `auto`; the save file numbers it
     std::int32_t Horsepower = 0;
     std::int32_t CarWeight = 0;
     std::string Cylinders;  // empty until an engine is counted
@@ -211,7 +213,7 @@ struct CareerState {
     std::int16_t OrigColorBits = 0;
     std::int16_t DisplaySwitched = 0;
 
-    bool HasCar() const { return CarIndex != 0; }
+    bool HasCar() const { return Car != CarId::None; }
 };
 
 }  // namespace kirivo
