@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ui/cars/dealer_screen.h"
 #include "ui/hub/hub_screen.h"
 
 namespace kirivo::ui {
@@ -17,6 +18,8 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
     setFixedSize(800, 600);
     setWindowTitle(QStringLiteral("Kirivo"));
     hub_ = new HubScreen(game_, pictures, [this] { SyncAll(); }, this);
+    dealer_ = new DealerScreen(game_, pictures, [this] { SyncAll(); }, this);
+    dealer_->hide();
 
     hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
     connect(&hubTimer_, &QTimer::timeout, this, [this] {
@@ -45,6 +48,11 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
 void GameCanvas::SyncAll() {
     hub_->setVisible(game_.IsVisible(Screen::Kirivo));
     hub_->Sync();
+    dealer_->setVisible(game_.IsVisible(Screen::Kauppa));
+    if (game_.IsVisible(Screen::Kauppa)) {
+        dealer_->raise();
+        dealer_->Sync();
+    }
     if (game_.Hub.RefreshRunning) {
         if (hubTimer_.interval() != game_.Hub.RefreshIntervalMs) hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
         if (!hubTimer_.isActive()) hubTimer_.start();

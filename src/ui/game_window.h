@@ -14,6 +14,7 @@
 namespace kirivo::ui {
 
 class HubScreen;
+class DealerScreen;
 
 class GameCanvas : public QWidget {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     // event asked for (quitting, the next music track, the refresh interval).
     void SyncAll();
     HubScreen* Hub() const { return hub_; }
+    DealerScreen* Dealer() const { return dealer_; }
     QTimer& HubTimer() { return hubTimer_; }
 
 signals:
@@ -32,6 +34,7 @@ signals:
 private:
     Game& game_;
     HubScreen* hub_ = nullptr;
+    DealerScreen* dealer_ = nullptr;
     QTimer hubTimer_;
     QTimer soundTimer_;
     QTimer trackStartTimer_;

@@ -6,6 +6,7 @@
 
 #include "game.h"
 #include "ui/game_window.h"
+#include "ui/cars/dealer_screen.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/qt_host.h"
 
@@ -62,6 +63,23 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     game.HubClick(HubButton::Autotalli);
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("talli2.png")) && ok;
+
+    // The dealer's lot with every car on it and a car bought, the pointer on a car.
+    game.CloseGarage();
+    game.Career.Money = 100000;
+    game.HubClick(HubButton::Kauppa);
+    game.Dealer.Offered.set();
+    game.DealerClickCar(FindCarByKey("Picture66"));
+    game.DealerHoverCar(FindCarByKey("Picture25"));
+    canvas.SyncAll();
+    canvas.Dealer()->FollowPointer(canvas.Dealer()->CarWidget(FindCarByKey("Picture25"))->geometry().center());
+    ok = Save(&canvas, outDir, QStringLiteral("dealer.png")) && ok;
+
+    // Back on the hub with the car and its figures.
+    game.CloseDealer();
+    game.HubTick();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("hub_car.png")) && ok;
 
     for (const QString& missing : pictures.TakeMissing())
         std::fprintf(stderr, "Puuttuva kuva: %s\n", missing.toLocal8Bit().constData());

@@ -139,8 +139,9 @@ TEST(Cheats, WordsShareThePrefixFitTheFieldAndNoneStartsAnother) {
         EXPECT_EQ(c.Word.substr(0, kCheatPrefix.size()), kCheatPrefix) << c.Word;
         EXPECT_LE(Utf8Length(c.Word), 22u) << c.Word;
         for (const auto& other : CheatWords())
-            if (&other != &c && c.Effect != CheatEffect::PrefixAtHardest)
+            if (&other != &c && c.Effect != CheatEffect::PrefixAtHardest) {
                 EXPECT_NE(other.Word.substr(0, c.Word.size()), c.Word) << c.Word << " starts " << other.Word;
+            }
     }
 }
 

@@ -6,8 +6,11 @@
 #include <system_error>
 
 #include "assetgen.h"
+#include "cars/car_catalogue.h"
 #include "paint_common.h"
 #include "pictures_art.h"
+#include "pictures_cars.h"
+#include "ui/cars/dealer_layout.h"
 
 namespace assetgen {
 
@@ -68,6 +71,25 @@ bool MakePictures(const std::filesystem::path& gameDir) {
 
     // The "no picture" stand-in: nothing at all, at the size of a car picture.
     ok = paint::Save(paint::Canvas(240, 110), dir / "tyhjä.png") && ok;
+
+    // The dealer's cars: the showroom side view and the lot's thumbnail of each.
+    const std::filesystem::path carDir = dir / "autot", thumbDir = carDir / "pienet";
+    std::filesystem::create_directories(thumbDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "kansiota %s ei voi tehdä: %s\n", thumbDir.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    for (const kirivo::CarModel& car : kirivo::Catalogue()) {
+        const std::string key(car.Key);
+        if (art::cars::FindLook(car.Key) == nullptr) {
+            std::fprintf(stderr, "autolle %s ei ole kuvausta\n", key.c_str());
+            ok = false;
+            continue;
+        }
+        ok = paint::Save(art::CarPicture(car.Key, QSize(240, 110)), carDir / (key + ".png")) && ok;
+        ok = paint::Save(art::CarPicture(car.Key, kirivo::ui::dealer_layout::kCarPicture), thumbDir / (key + ".png")) && ok;
+    }
+    ok = paint::Save(art::DealerBackground(), dir / "asfaltti.jpg") && ok;
     return ok;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The individual picture painters; pictures.cpp names and saves what they draw.
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <string_view>
 
 namespace assetgen::art {
 
@@ -29,5 +32,14 @@ enum class Trophy {
 };
 // A 56 x 72 trophy standing on the bottom edge of the picture.
 QImage TrophyPicture(Trophy which);
+
+// A dealer car's side view facing right, by its dealer key, on a transparent
+// picture of `size`: 240 x 110 for the showroom stage (wheels 8 px above the
+// bottom edge, a soft shadow under them) or the dealer's 76 x 38 thumbnail,
+// drawn at that size with fewer, bolder details. Unknown keys give an empty picture.
+QImage CarPicture(std::string_view key, QSize size);
+// The dealer page (800 x 600): the lot with a parking bay per car, the title
+// strip and the counter.
+QImage DealerBackground();
 
 }  // namespace assetgen::art

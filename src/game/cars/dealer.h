@@ -21,6 +21,7 @@ struct StagedOption {
 // The player's own edited car as the dealer sees it (the editor fills it in).
 struct OwnCarOffer {
     bool HasPicture = false;       // `Oma` holds a picture
+    std::string PictureFile;       // the editor's body picture, below the game folder
     int ListPrice = 0;             // `Oma` tag
     std::string PriceLabel = "0";  // the editor's `Hinta`
     int Weight = 1000;             // the editor's `Paino`

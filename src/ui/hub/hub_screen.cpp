@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "common/decimal.h"
+#include "ui/cars/car_pictures.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_layout.h"
 #include "ui/style.h"
@@ -55,7 +56,7 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
     date_ = AddLabel(QString(), QRect(kDatePanel.x() + 10, kDatePanel.y() + 18, 200, 28), 20, true);
 
     car_ = new QLabel(this);
-    car_->setGeometry(kShowroom.adjusted(10, 10, -10, -30));
+    car_->setGeometry(kShowroom.adjusted(10, 22, -10, -18));  // wheels on the turntable
     car_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     hp_ = AddFigure(0, QStringLiteral("Hevosvoimat"));
@@ -157,7 +158,10 @@ void HubScreen::Sync() {
         for (const auto& line : hub.CareerLog) kirja_->addItem(QString::fromStdString(line));
     }
 
-    if (!game_.HubShowsCar()) car_->setPixmap(pictures_.Get(QStringLiteral("kuvat/tyhjä.png"), QSize(240, 110)));
+    if (car_->pixmap().isNull() || carShown_ != c.Car) {
+        carShown_ = c.Car;
+        car_->setPixmap(CarPicture(game_, pictures_, c.Car, false));
+    }
 
     setEnabled(hub.Enabled);
     garage_->setVisible(game_.IsVisible(Screen::Talli2));

@@ -27,6 +27,7 @@ public:
 
     PictureButton* Button(HubButton b) const { return buttons_[static_cast<int>(b)]; }
     QLabel* MoneyLabel() const { return money_; }
+    QLabel* CarLabel() const { return car_; }
     QLabel* DateLabel() const { return date_; }
     QLineEdit* HorsepowerBox() const { return hp_; }
     QLineEdit* NameBox() const { return kuski_; }
@@ -51,6 +52,7 @@ private:
     QLabel* money_ = nullptr;
     QLabel* date_ = nullptr;
     QLabel* car_ = nullptr;
+    CarId carShown_ = CarId::None;
     QLineEdit* hp_ = nullptr;
     QLineEdit* ratio_ = nullptr;
     QLineEdit* weight_ = nullptr;

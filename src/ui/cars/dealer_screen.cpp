@@ -1,0 +1,238 @@
+#include "ui/cars/dealer_screen.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/cars/car_pictures.h"
+#include "ui/cars/dealer_layout.h"
+#include "ui/style.h"
+
+namespace kirivo::ui {
+
+using namespace dealer_layout;
+
+// One car of the lot (or the own car's place): its picture, lifted a little
+// and lit while the pointer is on it.
+class LotCar : public QWidget {
+public:
+    LotCar(DealerScreen* screen, std::function<void()> hovered, std::function<void()> clicked)
+        : QWidget(screen), screen_(screen), hovered_(std::move(hovered)), clicked_(std::move(clicked)) {
+        setMouseTracking(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+    void SetPicture(const QPixmap& picture) {
+        picture_ = picture;
+        update();
+    }
+    bool IsLit() const { return lit_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (lit_) {
+            // A spotlight on the tarmac under the car.
+            QRadialGradient glow(QPointF(width() / 2.0, height() * 0.8), width() * 0.6);
+            glow.setColorAt(0, QColor(245, 166, 35, 110));
+            glow.setColorAt(1, QColor(245, 166, 35, 0));
+            p.fillRect(rect(), glow);
+        }
+        if (picture_.isNull()) return;
+        QSize fit = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+        QRect target(QPoint((width() - fit.width()) / 2, height() - fit.height()), fit);
+        if (lit_) target.translate(0, -1);
+        p.drawPixmap(target, picture_);
+    }
+    void enterEvent(QEnterEvent* e) override {
+        lit_ = true;
+        update();
+        hovered_();
+        screen_->FollowPointer(mapTo(screen_, e->position().toPoint()));
+    }
+    void leaveEvent(QEvent*) override {
+        lit_ = false;
+        update();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { screen_->FollowPointer(mapTo(screen_, e->position().toPoint())); }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }  // so the release comes back here
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) clicked_();
+    }
+
+private:
+    DealerScreen* screen_;
+    std::function<void()> hovered_;
+    std::function<void()> clicked_;
+    QPixmap picture_;
+    bool lit_ = false;
+};
+
+namespace {
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+}  // namespace
+
+DealerScreen::DealerScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+    setFixedSize(800, 600);
+    setMouseTracking(true);
+    setStyleSheet(style::WidgetSheet());
+    setWindowTitle(Text(kDealerCaption));
+    background_ = pictures_.Get(QStringLiteral("kuvat/asfaltti.jpg"), QSize(800, 600));
+
+    for (int row = 0; row < kCatalogueSize; ++row) {
+        CarId id = CarAt(row);
+        auto* car = new LotCar(this, [this, id] { Hovered(id); }, [this, id] { Clicked(id); });
+        car->setGeometry(CarRect(row));
+        car->SetPicture(CarPicture(game_, pictures_, id, true));
+        if (auto tip = CarTooltip(id); !tip.empty()) car->setToolTip(Text(tip));
+        cars_[row] = car;
+    }
+
+    owned_ = new QLabel(this);
+    owned_->setGeometry(kOwnedCar);
+    owned_->setAlignment(Qt::AlignCenter);
+    owned_->setMouseTracking(true);
+    owned_->installEventFilter(this);
+    auto* ownedCaption = new QLabel(Text(kOwnedCarCaption), this);
+    ownedCaption->setGeometry(kOwnedCaption);
+    ownedCaption->setAlignment(Qt::AlignCenter);
+    ownedCaption->setFont(style::Font(11, true));
+    ownedCaption->setProperty("role", QStringLiteral("caption"));
+
+    own_ = new LotCar(this, [this] { Hovered(CarId::Own); }, [this] { Clicked(CarId::Own); });
+    own_->setGeometry(kOwnCar);
+
+    sell_ = AddButton(Text(kSellText), kSellButton);
+    editor_ = AddButton(Text(kEditorText), kEditorButton);
+    editor_->setToolTip(Text(kEditorTooltip));
+    close_ = AddButton(Text(kCloseText), kCloseButton);
+    connect(sell_, &QPushButton::clicked, this, [this] {
+        game_.DealerSell();
+        changed_();
+    });
+    connect(editor_, &QPushButton::clicked, this, [this] {
+        game_.DealerOpenEditor();
+        changed_();
+    });
+    connect(close_, &QPushButton::clicked, this, [this] {
+        game_.CloseDealer();
+        changed_();
+    });
+
+    // The tag with the name and the price that rides along with the pointer.
+    tag_ = new QWidget(this);
+    tag_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tag_->setObjectName(QStringLiteral("tag"));
+    tag_->setStyleSheet(QStringLiteral("#tag { background: rgba(20, 22, 28, 225); border: 1px solid #f5a623;"
+                                       " border-radius: 5px; }"));
+    auto* tagLayout = new QVBoxLayout(tag_);
+    tagLayout->setContentsMargins(8, 4, 8, 5);
+    tagLayout->setSpacing(1);
+    name_ = new QLabel(tag_);
+    name_->setFont(style::Font(13, true));
+    price_ = new QLabel(tag_);
+    price_->setFont(style::Font(13, true));
+    price_->setProperty("role", QStringLiteral("figure"));
+    auto* priceRow = new QHBoxLayout;
+    priceRow->setSpacing(4);
+    priceRow->addWidget(price_);
+    auto* mk = new QLabel(QStringLiteral("mk"), tag_);
+    mk->setFont(style::Font(11, true));
+    mk->setProperty("role", QStringLiteral("caption"));
+    priceRow->addWidget(mk);
+    priceRow->addStretch();
+    tagLayout->addWidget(name_);
+    tagLayout->addLayout(priceRow);
+    FollowPointer(QPoint(kSellButton.x() - 20, kCounter.y() - 30));
+
+    Sync();
+}
+
+QPushButton* DealerScreen::AddButton(const QString& text, QRect geometry) {
+    auto* b = new QPushButton(text, this);
+    b->setGeometry(geometry);
+    b->setFont(style::Font(14, true));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+    return b;
+}
+
+bool DealerScreen::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Enter) {
+        if (watched == sell_) game_.DealerHoverSell();
+        if (watched == close_) game_.DealerHoverClose();
+        if (watched == editor_) game_.DealerHoverEditor();
+        if (w) FollowPointer(w->mapTo(this, static_cast<QEnterEvent*>(event)->position().toPoint()));
+        Sync();
+    } else if (event->type() == QEvent::MouseMove && w) {
+        FollowPointer(w->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DealerScreen::mouseMoveEvent(QMouseEvent* e) {
+    FollowPointer(e->position().toPoint());
+    QWidget::mouseMoveEvent(e);
+}
+
+void DealerScreen::FollowPointer(QPoint at) {
+    pointer_ = at;
+    tag_->adjustSize();
+    // Beside and below the pointer, turned back in at the edges of the page.
+    QPoint pos = at + QPoint(16, 18);
+    if (pos.x() + tag_->width() > width() - 4) pos.setX(at.x() - tag_->width() - 10);
+    if (pos.y() + tag_->height() > height() - 4) pos.setY(at.y() - tag_->height() - 10);
+    tag_->move(pos);
+    tag_->raise();
+}
+
+void DealerScreen::Hovered(CarId car) {
+    game_.DealerHoverCar(car);
+    Sync();
+}
+
+void DealerScreen::Clicked(CarId car) {
+    game_.DealerClickCar(car);
+    changed_();
+}
+
+QWidget* DealerScreen::CarWidget(CarId car) const {
+    if (car == CarId::Own) return own_;
+    return IsCatalogueCar(car) ? cars_[static_cast<int>(car)] : nullptr;
+}
+
+void DealerScreen::Sync() {
+    const auto& d = game_.Dealer;
+    for (int row = 0; row < kCatalogueSize; ++row) cars_[row]->setVisible(d.Offered.test(row));
+
+    const QString name = QString::fromStdString(d.NameLabel);
+    const QString price = QString::fromStdString(d.PriceLabel);
+    if (name_->text() != name || price_->text() != price) {
+        name_->setText(name);
+        price_->setText(price);
+        FollowPointer(pointer_);  // the tag's size changed with its text
+    }
+
+    if (owned_->pixmap().isNull() || ownedShown_ != d.StagedCar) {
+        ownedShown_ = d.StagedCar;
+        QPixmap pm = CarPicture(game_, pictures_, d.StagedCar, false);
+        owned_->setPixmap(pm.scaled(kOwnedCar.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    const QString own = game_.OwnCar.HasPicture ? QString::fromStdString(game_.OwnCar.PictureFile) : QString();
+    if (own != ownShown_) {
+        ownShown_ = own;
+        own_->SetPicture(own.isEmpty() ? QPixmap() : CarPicture(game_, pictures_, CarId::Own, false));
+    }
+}
+
+void DealerScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+}
+
+}  // namespace kirivo::ui

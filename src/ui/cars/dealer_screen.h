@@ -1,0 +1,64 @@
+#pragma once
+// The car dealer `Kauppa` ("Autokauppa"): the lot of 106 cars on one page,
+// the name and price tag that follows the pointer, the counter with the car
+// the player owns, the own edited car's place and the three buttons.
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "game.h"
+#include "ui/pictures.h"
+
+namespace kirivo::ui {
+
+class LotCar;
+
+class DealerScreen : public QWidget {
+    Q_OBJECT
+public:
+    DealerScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
+
+    void Sync();
+
+    QWidget* CarWidget(CarId car) const;
+    QLabel* NameLabel() const { return name_; }
+    QLabel* PriceLabel() const { return price_; }
+    QLabel* OwnedCar() const { return owned_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* SellButton() const { return sell_; }
+    QPushButton* EditorButton() const { return editor_; }
+
+    // Moves the name and price tag next to the pointer (canvas coordinates).
+    void FollowPointer(QPoint at);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* AddButton(const QString& text, QRect geometry);
+    void Hovered(CarId car);
+    void Clicked(CarId car);
+
+    Game& game_;
+    Pictures& pictures_;
+    std::function<void()> changed_;
+    QPixmap background_;
+    std::array<LotCar*, kCatalogueSize> cars_{};
+    LotCar* own_ = nullptr;
+    QLabel* owned_ = nullptr;
+    CarId ownedShown_ = CarId::None;
+    QString ownShown_;
+    QWidget* tag_ = nullptr;
+    QPoint pointer_;
+    QLabel* name_ = nullptr;
+    QLabel* price_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* sell_ = nullptr;
+    QPushButton* editor_ = nullptr;
+};
+
+}  // namespace kirivo::ui
