@@ -218,4 +218,49 @@ bool Save(const QImage& img, const std::filesystem::path& file, int jpegQuality)
     return ok;
 }
 
+
+void DrawTitleWord(QImage& img, const QPainterPath& text, const qreal (&streakStarts)[3], qreal scale) {
+    const QRectF placed = text.boundingRect();
+    const qreal k = scale;
+    QImage glow = Canvas(img.width(), img.height());
+    {
+        QPainter g(&glow);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.fillPath(text, QColor(0xff, 0x90, 0x10, k > 1.1 ? 200 : 170));
+    }
+    Blur(glow, k > 1.1 ? 4 : 3);
+
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(0, 0, glow);
+    // Streaks: thick where they meet the letters, fading into nothing.
+    const qreal inset = 5 * k;
+    const qreal ys[] = {placed.top() + inset, placed.center().y() + 0.5, placed.bottom() - inset};
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = ys[i];
+        const qreal xe = placed.left() + inset + 1 - (y - placed.top()) * 0.2;
+        QPainterPath s;
+        s.moveTo(streakStarts[i], y);
+        s.lineTo(xe, y - 1.3 * k);
+        s.lineTo(xe, y + 1.3 * k);
+        s.closeSubpath();
+        QLinearGradient sg(streakStarts[i], 0, xe, 0);
+        sg.setColorAt(0.0, WithAlpha(kAmber, 0));
+        sg.setColorAt(1.0, i == 1 ? kRed : kAmber);
+        p.fillPath(s, sg);
+    }
+    const qreal drop = 1.2 * k;
+    p.translate(drop, drop);
+    p.fillPath(text, QColor(0, 0, 0, 200));
+    p.translate(-drop, -drop);
+    QLinearGradient fill(0, placed.top(), 0, placed.bottom());
+    fill.setColorAt(0.0, QColor(0xff, 0xe6, 0xa6));
+    fill.setColorAt(0.45, QColor(0xf7, 0xb0, 0x36));
+    fill.setColorAt(0.55, QColor(0xf0, 0x96, 0x1a));
+    fill.setColorAt(1.0, QColor(0xd0, 0x5c, 0x0c));
+    p.setPen(QPen(QColor(0x3a, 0x1a, 0x02), 0.9 * k));
+    p.setBrush(fill);
+    p.drawPath(text);
+}
+
 }  // namespace assetgen::paint

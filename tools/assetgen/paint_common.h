@@ -80,6 +80,12 @@ void Blur(QImage& img, int radius);
 // A transparent premultiplied canvas.
 QImage Canvas(int w, int h);
 
+// A word in the logo's manner on `img`: amber letters in bold italic with a
+// glow and a drop shadow, and three speed streaks that start at the given x
+// positions and run into the letters. `text` is already placed; `scale` 1
+// suits letters of about 22 px.
+void DrawTitleWord(QImage& img, const QPainterPath& text, const qreal (&streakStarts)[3], qreal scale = 1.0);
+
 // Metals for trophies and trim.
 struct Metal {
     QColor dark, mid, light;

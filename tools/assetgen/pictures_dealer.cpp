@@ -187,41 +187,9 @@ void PaintTitleStrip(QImage& img) {
     text.addText(0, 0, font, QStringLiteral("Autokauppa"));
     const QRectF tb = text.boundingRect();
     text.translate(64 - tb.left(), r.center().y() - tb.center().y());
-    const QRectF placed = text.boundingRect();
-    QImage glow = Canvas(kW, 40);
-    {
-        QPainter gp(&glow);
-        gp.setRenderHint(QPainter::Antialiasing);
-        gp.fillPath(text, QColor(0xff, 0x90, 0x10, 170));
-    }
-    Blur(glow, 3);
-    p.drawImage(0, 0, glow);
-    const double ys[] = {placed.top() + 5, placed.center().y() + 0.5, placed.bottom() - 5};
-    const double starts[] = {18, 6, 26};
-    for (int i = 0; i < 3; ++i) {
-        const double y = ys[i];
-        const double xe = placed.left() + 6 - (y - placed.top()) * 0.2;
-        QPainterPath s;
-        s.moveTo(starts[i], y);
-        s.lineTo(xe, y - 1.3);
-        s.lineTo(xe, y + 1.3);
-        s.closeSubpath();
-        QLinearGradient sg(starts[i], 0, xe, 0);
-        sg.setColorAt(0.0, WithAlpha(kAmber, 0));
-        sg.setColorAt(1.0, i == 1 ? kRed : kAmber);
-        p.fillPath(s, sg);
-    }
-    p.translate(1.2, 1.2);
-    p.fillPath(text, QColor(0, 0, 0, 200));
-    p.translate(-1.2, -1.2);
-    QLinearGradient fill(0, placed.top(), 0, placed.bottom());
-    fill.setColorAt(0.0, QColor(0xff, 0xe6, 0xa6));
-    fill.setColorAt(0.45, QColor(0xf7, 0xb0, 0x36));
-    fill.setColorAt(0.55, QColor(0xf0, 0x96, 0x1a));
-    fill.setColorAt(1.0, QColor(0xd0, 0x5c, 0x0c));
-    p.setPen(QPen(QColor(0x3a, 0x1a, 0x02), 0.9));
-    p.setBrush(fill);
-    p.drawPath(text);
+    p.end();  // the word paints the picture itself
+    const qreal starts[] = {18, 6, 26};
+    DrawTitleWord(img, text, starts);
 }
 
 // A framed, lit display place on the counter, where a car picture stands.

@@ -291,46 +291,9 @@ void PaintLogo(QImage& img) {
     const QRectF tb = text.boundingRect();
     // Right-aligned so the speed streaks trail off to the left.
     text.translate(box.right() - tb.right() - 4, box.center().y() - tb.center().y());
-    const QRectF placed = text.boundingRect();
 
-    QImage glow = Canvas(kW, 60);
-    {
-        QPainter g(&glow);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.fillPath(text, QColor(0xff, 0x90, 0x10, 200));
-    }
-    Blur(glow, 4);
-
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, glow);
-    // Streaks: thick where they meet the letters, fading into nothing.
-    const qreal ys[] = {placed.top() + 6, placed.center().y() + 0.5, placed.bottom() - 6};
     const qreal starts[] = {box.left() + 16, box.left() + 2, box.left() + 24};
-    for (int i = 0; i < 3; ++i) {
-        const qreal y = ys[i];
-        const qreal x1 = placed.left() + 8 - (y - placed.top()) * 0.2;
-        QPainterPath s;
-        s.moveTo(starts[i], y);
-        s.lineTo(x1, y - 1.6);
-        s.lineTo(x1, y + 1.6);
-        s.closeSubpath();
-        QLinearGradient g(starts[i], 0, x1, 0);
-        g.setColorAt(0.0, WithAlpha(kAmber, 0));
-        g.setColorAt(1.0, i == 1 ? kRed : kAmber);
-        p.fillPath(s, g);
-    }
-    p.translate(1.5, 1.5);
-    p.fillPath(text, QColor(0, 0, 0, 200));
-    p.translate(-1.5, -1.5);
-    QLinearGradient fill(0, placed.top(), 0, placed.bottom());
-    fill.setColorAt(0.0, QColor(0xff, 0xe6, 0xa6));
-    fill.setColorAt(0.45, QColor(0xf7, 0xb0, 0x36));
-    fill.setColorAt(0.55, QColor(0xf0, 0x96, 0x1a));
-    fill.setColorAt(1.0, QColor(0xd0, 0x5c, 0x0c));
-    p.setPen(QPen(QColor(0x3a, 0x1a, 0x02), 1.0));
-    p.setBrush(fill);
-    p.drawPath(text);
+    DrawTitleWord(img, text, starts, 1.2);
 }
 
 void PaintShowroom(QImage& img) {
