@@ -83,7 +83,7 @@ void PaintVehicle(Ctx& c, const CarLook& look);
 void PaintCar(Ctx& c, const CarLook& look);
 QRectF Extent(const CarLook& look);
 
-// The special machines (pictures_cars_special.cpp).
+// The special machines (pictures_machines.cpp).
 void PaintMotorbike(Ctx& c, const CarLook& look);
 void PaintMower(Ctx& c, const CarLook& look);
 void PaintTractor(Ctx& c, const CarLook& look);
