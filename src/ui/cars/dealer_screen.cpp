@@ -27,7 +27,6 @@ public:
         picture_ = picture;
         update();
     }
-    bool IsLit() const { return lit_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
