@@ -15,6 +15,8 @@
 #include "economy/magazine.h"
 #include "hub/cheats.h"
 #include "hub/hub_state.h"
+#include "racing/division.h"
+#include "racing/quarter_mile.h"
 #include "racing/race_accessories.h"
 #include "shell/sound_player.h"
 #include "state/career_state.h"
@@ -70,6 +72,12 @@ public:
     PartsShopState Shop;
     MagazineState Magazine;
     RaceAccessories RaceExtras;
+    // The quarter-mile screen: the race in progress, the records of this run,
+    // and the width of the player's tyre marks (the fitted tyres set it).
+    QuarterMileRace Race;
+    QuarterMileRecords Records;
+    int PlayerMarkWidth = 60;
+    PointsTableState Tables;
 
     Host& GetHost() { return host_; }
     Random& GetRandom() { return random_; }
@@ -143,8 +151,44 @@ public:
     // The won game puts the lawn mower, the tractor and the microcar on the lot.
     void OfferEndOfGameCars();
 
+    // --- quarter-mile races (the division race, Command5) ---
+    void StartDivisionRace();
+    void RaceStartTick();  // Timer2, the lights
+    void RaceRunTick();    // Timer1, the run
+    void RaceKeyDown(RaceKey key);
+    void RaceAbort();      // Keskeytä
+    void CloseRace();      // the result panel's "Sulje"
+    void ThrowDice();      // a click on the fuzzy dice
+    // The next quarter-mile rival from the division's table.
+    void DrawNextRival();
+
+    // --- points tables (Taulukko) ---
+    void OpenPointsTables();   // Command12
+    void OrderSabotage();      // Sabo
+    void BuyRivalInfo();       // Command16
+    void ClosePointsTables();  // Command13
+
 private:
     void ClearDealerCar();
+    // The race screen's set-up on entry, shared by every quarter-mile race.
+    void SetUpQuarterMile();
+    void PlayRaceEffect(int slot, bool repeat = false);
+    void StopRaceEngine();
+    void StopRaceSounds();
+    void SetEnginePitch();
+    void Breakdown(int kind);
+    void SabotageStrike();
+    void WornTyres();
+    void BurnFuel();
+    void FinishRace();
+    void SettleOutcome(bool playerAhead, bool deadHeat);
+    void RivalWinsAtLine();
+    void RivalJumpsStart();
+    void OpenResultPanel();
+    void SendRaceNews(bool playerAhead, bool rivalAhead);
+    void DivisionStep();
+    void EndSeason();
+    bool InBracket() const { return IsVisible(Screen::Cup); }
     void BuyCatalogueCar(CarId car);
     void BuyOwnCar();
     void StageWorkshopForPurchase(bool p, bool w, bool l);

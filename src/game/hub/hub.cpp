@@ -96,12 +96,17 @@ void Game::HubClick(HubButton button) {
         case HubButton::Kauppa:
             OpenDealer();
             break;
+        case HubButton::Vartti:
+            StartDivisionRace();
+            break;
+        case HubButton::Taulukko:
+            OpenPointsTables();
+            break;
         case HubButton::Tilanne:
         case HubButton::Tyosto:
         case HubButton::Sponsori:
         case HubButton::Osa:
         case HubButton::Pitka:
-        case HubButton::Vartti:
         case HubButton::Cup:
             // These screens recount the car when they open.
             PlayEffect(kClick);

@@ -1,5 +1,7 @@
 #include "state/career_reset.h"
 
+#include "cars/car_catalogue.h"
+
 #include "common/host.h"
 
 namespace kirivo {
@@ -58,6 +60,8 @@ void ResetForNewCareer(CareerState& c, const std::string& playerName, int diffic
     c.RivalRatio = 4;
     c.LongRivalHorsepower = 55;
     c.LongRivalRatio = 3.5;
+    c.RivalCar = FindCarByKey("Picture2");
+    c.LongRivalCar = c.RivalCar;
     c.HubRefreshMark = "1";
     // Money last, by level.
     c.Money = difficulty == 0 ? 6000 : difficulty == 1 ? 4000 : 3000;

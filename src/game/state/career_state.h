@@ -145,6 +145,9 @@ struct CareerState {
     double RivalRatio = 4;
     std::int32_t LongRivalHorsepower = 55;
     double LongRivalRatio = 3.5;
+    // The next rivals' cars as the points tables show them (drawn again after a load).
+    CarId RivalCar = CarId::None;
+    CarId LongRivalCar = CarId::None;
 
     // The player and the car
     std::string DriverName;

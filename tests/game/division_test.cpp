@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "race_support.h"
+#include "racing/division.h"
+
+namespace kirivo {
+namespace {
+
+using testing::RaceFixture;
+
+// A career with every division's name file, a race just run and its panel open.
+struct SeasonFixture : RaceFixture {
+    explicit SeasonFixture(std::string_view car = "Picture1") : RaceFixture(car) {
+        const char* files[] = {"divari4.div", "divari3.div", "divari2.div", "divari1.div", "funny.div", "topfuel.div"};
+        for (const char* file : files) {
+            std::string names;
+            for (int k = 1; k <= 9; ++k) names += std::string(file, 6) + "-" + std::to_string(k) + " - Tiimi\n";
+            dir.Write(std::string("data/") + file, names);
+        }
+    }
+    // Closes a race: no tyre loses air, a quiet night, the rivals gain `gains`, rival k is drawn next.
+    void Close(std::initializer_list<double> gains = {0, 0, 0, 0, 0, 0, 0, 0, 0}, double next = 0.0) {
+        game.Race.Result.Visible = true;
+        random.Script({0.99, 0.99});
+        random.Script(gains);
+        random.Script({next});
+        game.CloseRace();
+        random.ClearScript();
+    }
+};
+
+TEST(Division, LauncherChecksInItsOrder) {
+    struct Case {
+        void (*breakIt)(CareerState&);
+        const char* message;
+    } cases[] = {
+        {[](CareerState& c) { c.TankRoom = 2220; c.Car = CarId::None; }, "Ei sinulla ole bensaa osallistua kisoihin!!"},
+        {[](CareerState& c) { c.Car = CarId::None; c.Part(PartKind::Engine).clear(); }, "Sinulla ei ole autoa..."},
+        {[](CareerState& c) { c.Part(PartKind::Engine).clear(); c.Part(PartKind::Head).clear(); },
+         "Sinulla ei ole moottoria.."},
+        {[](CareerState& c) { c.Part(PartKind::Head).clear(); c.Part(PartKind::Tyre).clear(); }, "Sinulla ei ole kantta.."},
+        {[](CareerState& c) { c.FinalDriveListOpen = true; c.Part(PartKind::FinalDrive).clear(); c.Part(PartKind::Gearbox).clear(); },
+         "Peräsi on viallinen.."},
+        {[](CareerState& c) { c.Part(PartKind::Gearbox).clear(); }, "Ei sinulla ole laatikkoa.."},
+        {[](CareerState& c) { c.Part(PartKind::Rim).clear(); c.Part(PartKind::Cam).clear(); }, "Ei sinulla ole edes renkaita!!"},
+        {[](CareerState& c) { c.Part(PartKind::Cam).clear(); }, "Mihis se nokka-akseli on unohtunu??"},
+        {[](CareerState& c) { c.Part(PartKind::Carburettor).clear(); }, "Se on ikävä ajaa ilman kaasutinta.."},
+        {[](CareerState& c) { c.Part(PartKind::ExhaustManifold).clear(); c.Part(PartKind::Turbo) = "T3"; },
+         "Ilman pakosarjaa voi kyllä ajaa,mutta irrota edes se irrallinen turbo!!"},
+        {[](CareerState& c) { c.Part(PartKind::Tyre).clear(); },
+         "Aika turha lähteä kiihdyttään pelkillä vanteilla, osta kumet!"},
+        {[](CareerState& c) { c.Part(PartKind::Intake) = "imusarja tuplille"; },
+         "Sinulla on tuplakaasuttimet, mutta imusarja ei ole yhteensopiva."},
+        {[](CareerState& c) { c.Part(PartKind::Intake) = "turbon imusarja"; },
+         "Sinulla on turbon imusarja, mutta ei turboa! Asenna toimiva yhdistelmä."},
+        {[](CareerState& c) { c.Part(PartKind::Intake) = "vakio imusarja"; },
+         "Sinulla on 1-k tai 2-k kaasutin. Imusarjasi ei ole yhteensopiva."},
+        {[](CareerState& c) { c.Part(PartKind::Head) = "24-v twincam"; }, "Kantesi ei täsmää moottoriin, vaihda kansi.."},
+    };
+    for (const auto& c : cases) {
+        RaceFixture f;  // the Fiat Uno: injection, a four, front drive
+        c.breakIt(f.c());
+        f.game.StartDivisionRace();
+        ASSERT_EQ(f.host.Messages.size(), 1u) << c.message;
+        EXPECT_EQ(f.host.Messages[0], c.message);
+        EXPECT_FALSE(f.game.IsVisible(Screen::Tie));
+    }
+    RaceFixture f;
+    f.c().Part(PartKind::Head) = "16-v twincam";  // fits a four
+    f.game.StartDivisionRace();
+    EXPECT_TRUE(f.host.Messages.empty());
+    EXPECT_TRUE(f.game.IsVisible(Screen::Tie));
+    // A race on the strip blocks a second one.
+    f.game.StartDivisionRace();
+    EXPECT_TRUE(f.host.Messages.empty());
+}
+
+TEST(Division, CloseMovesTheDateTwoWeeksAndBringsTheHubBack) {
+    SeasonFixture f;
+    f.c().Week = 3;
+    f.c().Month = 12;
+    f.c().Year = 1980;
+    f.game.Show(Screen::Tie);
+    f.game.Hide(Screen::Kirivo);
+    f.Close();
+    EXPECT_EQ(f.c().Week, 1);
+    EXPECT_EQ(f.c().Month, 1);
+    EXPECT_EQ(f.c().Year, 1981);
+    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
+    EXPECT_FALSE(f.game.IsVisible(Screen::Tie));
+    EXPECT_FALSE(f.game.Race.Result.Visible);
+}
+
+TEST(Division, NightsBringFlatTyresThievesAndBuyers) {
+    SeasonFixture f;
+    f.game.Adjustments.FrontPressureSlider = 7;
+    f.game.Race.Result.Visible = true;
+    f.random.Script({0.0, 0.99});  // the front tyre, already at 1,0
+    f.game.CloseRace();
+    EXPECT_EQ(f.game.Adjustments.FrontPressureSlider, 7);
+    f.random.ClearScript();
+
+    f.game.Race.Result.Visible = true;
+    f.random.Script({0.15, 0.99});  // the rear loses a step
+    f.game.CloseRace();
+    EXPECT_EQ(f.game.Adjustments.RearPressureSlider, 4);
+    f.random.ClearScript();
+
+    f.game.Shop.Stereo = "Pioneer";
+    f.game.Race.Result.Visible = true;
+    f.random.Script({0.99, 0.0});
+    f.game.CloseRace();
+    EXPECT_TRUE(f.game.Shop.Stereo.empty());
+    EXPECT_EQ(f.host.Messages.back(),
+              "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!");
+    f.random.ClearScript();
+
+    f.game.Magazine.Adverts = {"Turbo"};
+    f.game.Magazine.AdvertTotal = 1234;
+    const int money = f.c().Money;
+    f.game.Race.Result.Visible = true;
+    f.random.Script({0.99, 1.0 / 15 + 0.001});
+    f.game.CloseRace();
+    EXPECT_EQ(f.host.Messages.back(), "Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : 1234");
+    EXPECT_EQ(f.c().Money, money + 1234);
+    EXPECT_TRUE(f.game.Magazine.Adverts.empty());
+    EXPECT_EQ(f.game.Magazine.AdvertTotal, 0);
+}
+
+TEST(Division, RivalsGainPointsButNeverMoreThanRacesRun) {
+    SeasonFixture f;
+    f.c().DivisionRacesLeft = 9;  // the first race of the season is run
+    f.Close({0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99});
+    // Rivals 1–5 gain at most 1; 6–9 could gain 2 but the cap is 1 race.
+    for (int p : f.c().RivalPoints) EXPECT_EQ(p, 1);
+    f.c().DivisionRacesLeft = 5;
+    f.c().RivalPoints.fill(3);
+    f.Close({0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.99, 0.99, 0.99});
+    const std::array<std::int16_t, 9> expected = {3, 3, 3, 4, 4, 4, 5, 5, 5};
+    EXPECT_EQ(f.c().RivalPoints, expected);
+}
+
+TEST(Division, SeasonEndTable) {
+    struct Case {
+        const char* division;
+        int player;  // rivals have 5
+        const char* message;
+        const char* next;
+        int money;
+        int score;
+        bool sponsorLost;
+        bool fuelContractAgain;
+    } cases[] = {
+        {"Funny", 6, "Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!", "TopFuel", 7000, 10, false, false},
+        {"TopFuel", 6,
+         "Onneksi olkoon, TopFuel sarjan voitto!!. 10.000 mk!!. Aloitat uudestaan 5 divisioonasta, Muista katsoa "
+         "TopTen sekä koodit",
+         "5", 10000, 10, false, false},
+        {"Funny", 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", "1", 0, -15, true, false},
+        {"1", 6, "Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!", "Funny", 5000, 10, false,
+         false},
+        {"5", 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", "4", 1000, 10, false, false},
+        {"2", 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", "1", 1000, 10, false, false},
+        {"5", 4, "5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!", "5", 0, -30, true, true},
+        {"1", 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", "2", 0, -12, true, true},
+        {"4", 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", "5", 0, -12, true, true},
+        {"3", 5, "Pysyit Divisioonassasi. Kannusturahaa 500 mk", "3", 500, -1, false, false},
+        {"TopFuel", 4, "Pysyit Divisioonassasi. Kannusturahaa 500 mk", "TopFuel", 500, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SeasonFixture f;
+        f.c().Division = c.division;
+        f.c().DivisionRacesLeft = 0;
+        f.c().PlayerPoints = static_cast<std::int16_t>(c.player);
+        f.c().RivalPoints.fill(5);
+        f.c().SponsorPay = 30;
+        f.c().SponsorIndex = 3;
+        f.c().FuelContractOpen = false;
+        const int money = f.c().Money, score = f.c().Score;
+        f.Close();
+        ASSERT_FALSE(f.host.Messages.empty()) << c.division << c.player;
+        EXPECT_EQ(f.host.Messages[0], c.message);
+        EXPECT_EQ(f.c().Division, c.next) << c.division << c.player;
+        EXPECT_EQ(f.c().Money - money, c.money) << c.division << c.player;
+        EXPECT_EQ(f.c().Score - score, c.score) << c.division << c.player;
+        EXPECT_EQ(f.c().SponsorPay == 0, c.sponsorLost) << c.division << c.player;
+        EXPECT_EQ(f.c().SponsorIndex == 0, c.sponsorLost) << c.division << c.player;
+        EXPECT_EQ(f.c().FuelContractOpen, c.fuelContractAgain) << c.division << c.player;
+        EXPECT_EQ(f.c().DivisionRacesLeft, 10);
+        EXPECT_EQ(f.c().PlayerPoints, 0);
+        EXPECT_EQ(f.game.Hub.CareerLog.back(), std::string("Divisioonassa ") + c.next);
+        // The new division's rivals, from its own file.
+        const std::string file(RivalNameFile(c.next));
+        if (file != "divari5.div") EXPECT_EQ(f.c().RivalName[0], file.substr(0, 6) + "-1 - Tiimi");
+        for (int p : f.c().RivalPoints) EXPECT_EQ(p, 0);
+    }
+}
+
+TEST(Division, SeasonEndSetsTrophyMarksAndCollectsTheLoan) {
+    SeasonFixture f;
+    f.c().Division = "1";
+    f.c().DivisionRacesLeft = 0;
+    f.c().PlayerPoints = 9;
+    f.c().LoanDebt = 2500;
+    const int money = f.c().Money;
+    f.Close();
+    EXPECT_EQ(f.c().Trophies[Trophy::smpokaali].Mark, "1");
+    EXPECT_TRUE(f.game.Hub.CupButtonVisible);
+    ASSERT_EQ(f.host.Messages.size(), 2u);
+    EXPECT_EQ(f.host.Messages[1], "Koronkiskuri tuli noutaan velkansa takaisin.");
+    EXPECT_EQ(f.c().Money, money + 5000 - 2500);
+    EXPECT_EQ(f.c().LoanDebt, 0);
+    const auto& log = f.game.Hub.CareerLog;
+    EXPECT_EQ(log[log.size() - 2], "SM Divari voitto");
+    EXPECT_EQ(log.back(), "Divisioonassa Funny");
+}
+
+TEST(Division, NextRivalFromTheTablePlusDifficulty) {
+    struct Case {
+        const char* division;
+        int difficulty;
+        double roll;  // picks k
+        int points;
+        int hp;
+        double ratio;
+        const char* car;
+    } cases[] = {
+        {"5", 1, 0.0, 0, 60 + 5, 4.4, "Renault Tipparellu 1.0l"},
+        {"3", 2, 0.5, 4, 4 + 250 + 10, 8.9, "Opel kadett 2.0 Gsi"},
+        {"0", 0, 0.99, 2, 2 + 630, 12.4, "Riemukupla special"},
+        {"Funny", 1, 6.5 / 9, 0, 670 + 5, 13.6, "Manta edition FunnyCar"},
+        {"TopFuel", 3, 0.99, 1, 1 + 765 + 15, 16.3, "Top Fuel Car"},
+        {"huh", 1, 0.99, 0, 120 + 5, 5.2, "Talbot 1.5"},
+    };
+    for (const auto& c : cases) {
+        SeasonFixture f;
+        f.c().Division = c.division;
+        f.c().Difficulty = static_cast<std::int16_t>(c.difficulty);
+        f.c().RivalPoints.fill(static_cast<std::int16_t>(c.points));
+        f.random.Script({c.roll});
+        f.game.DrawNextRival();
+        EXPECT_EQ(f.c().RivalHorsepower, c.hp) << c.division;
+        EXPECT_NEAR(f.c().RivalRatio, c.ratio, 1e-9) << c.division;
+        ASSERT_NE(f.c().RivalCar, CarId::None) << c.division;
+        EXPECT_EQ(CarModelOf(f.c().RivalCar).Name, c.car) << c.division;
+    }
+}
+
+TEST(Division, EveryRivalCarIsACatalogueCarAndTheTopFuelsAreToldApart) {
+    for (int column = 0; column < 7; ++column)
+        for (int k = 1; k <= 9; ++k) EXPECT_TRUE(IsCatalogueCar(RivalCell(column, k).Car)) << column << "," << k;
+    // The four top-fuel cars are different pictures, first to fourth.
+    std::vector<CarId> topFuel;
+    for (int k = 1; k <= 4; ++k) topFuel.push_back(RivalCell(6, k).Car);
+    std::sort(topFuel.begin(), topFuel.end());
+    EXPECT_EQ(std::unique(topFuel.begin(), topFuel.end()), topFuel.end());
+    EXPECT_EQ(RivalCell(6, 5).Car, RivalCell(6, 1).Car);
+}
+
+TEST(Division, PointsTableOrdersByPointsNotByText) {
+    SeasonFixture f;
+    f.c().PlayerPoints = 9;
+    f.c().RivalPoints = {10, 2, 9, 0, 0, 0, 0, 0, 1};
+    const auto lines = DivisionTableLines(f.c());
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "10 - A.Yksi - Tiimi1");
+    EXPECT_EQ(lines[1], "9 - Kuski - Tiimi");  // the player before an equal rival
+    EXPECT_EQ(lines[2], "9 - C.Kolme - Tiimi3");
+    EXPECT_EQ(lines[3], "2 - B.Kaksi - Tiimi2");
+    EXPECT_EQ(lines[9], "0 - H.Kahdeksan - Tiimi8");
+    EXPECT_EQ(LongTableLines(f.c())[0], "0 - Kuski - Tiimi");
+}
+
+TEST(Division, SabotageIsBoughtUsedAndSometimesCaught) {
+    SeasonFixture f;
+    f.c().Money = 299;
+    f.game.OpenPointsTables();
+    EXPECT_TRUE(f.game.IsVisible(Screen::Taulukko));
+    f.game.OrderSabotage();
+    EXPECT_EQ(f.host.Messages.back(), "Ei sinulla ole varaa");
+
+    f.c().Money = 3000;
+    f.host.Answers = {false};
+    f.game.OrderSabotage();
+    EXPECT_FALSE(f.game.Tables.SabotageOrdered);
+    f.host.Answers = {true};
+    f.game.OrderSabotage();
+    EXPECT_EQ(f.host.Questions.back(),
+              "Sabotoinnin ehdot|Seuraavan vastustajan sabotointi maksaa 300. Kiinnijäämisestä ja epäonnistumisesta "
+              "on omat riskinsä.");
+    EXPECT_EQ(f.c().Money, 2700);
+    EXPECT_TRUE(f.game.Tables.SabotageOrdered);
+    EXPECT_FALSE(f.game.Tables.SabotageButtonEnabled);
+    f.game.ClosePointsTables();
+
+    f.c().RivalHorsepower = 100;
+    f.c().RivalRatio = 4;
+    f.c().PlayerPoints = 3;
+    f.host.Messages.clear();
+    f.random.Script({0.0, 0.5, 0.0, 0.0, 0.9, 0.0});  // set-up, then caught
+    f.game.StartDivisionRace();
+    f.random.ClearScript();
+    ASSERT_EQ(f.host.Messages.size(), 1u);
+    EXPECT_EQ(f.host.Messages[0],
+              "Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen moottorisi.Lisäksi sait "
+              "2000 mk sakot!!");
+    EXPECT_EQ(f.c().Money, 700);
+    EXPECT_TRUE(f.c().Part(PartKind::Engine).empty());
+    EXPECT_EQ(f.c().PlayerPoints, 0);
+    EXPECT_EQ(f.c().RivalHorsepower, 30);
+    EXPECT_NEAR(f.c().RivalRatio, 3.8, 1e-9);
+    EXPECT_EQ(f.game.Race.SabotageLevel, 50);
+    EXPECT_TRUE(f.game.Tables.SabotageButtonEnabled);
+    // Used up at the third red light.
+    f.LightsTo(59);
+    EXPECT_TRUE(f.game.Tables.SabotageOrdered);
+    f.LightsTo(60);
+    EXPECT_FALSE(f.game.Tables.SabotageOrdered);
+}
+
+TEST(Division, RivalInfoCostsFifty) {
+    SeasonFixture f;
+    f.c().Money = 49;
+    f.game.BuyRivalInfo();
+    EXPECT_EQ(f.host.Messages.back(), "Ei ole varaa..");
+    f.c().Money = 50;
+    f.c().RivalHorsepower = 65;
+    f.c().RivalRatio = 4.5;
+    f.game.BuyRivalInfo();
+    EXPECT_EQ(f.c().Money, 0);
+    EXPECT_EQ(f.host.Messages.back(), "Lyhyen matkan auton : hevosvoimat :65 - välityssuhde :4,5                "
+                                      "Pitkänmatkan auton : 55 - välityssuhde :3,5");
+}
+
+TEST(Division, ASeasonEndsAfterItsTenthCountedRace) {
+    SeasonFixture f("Picture66");
+    f.random.Seed(5);
+    const auto parts = f.c().Parts;
+    int races = 0;
+    for (; races < 40 && f.game.Hub.CareerLog.size() == 1; ++races) {
+        f.c().RivalHorsepower = 20;  // a weak field
+        f.game.StartDivisionRace();
+        ASSERT_TRUE(f.game.IsVisible(Screen::Tie)) << races;
+        // Rev it to about 20 at the line and go at the first chance.
+        for (int i = 0; i < 200 && f.game.Race.StartTimerRunning; ++i) {
+            while (f.c().RaceRevs < 20) f.game.RaceKeyDown(RaceKey::Up);
+            f.game.RaceStartTick();
+            if (f.c().LightTicks >= 66) f.game.RaceKeyDown(RaceKey::Space);
+        }
+        for (int i = 0; i < 5000 && f.game.Race.RunTimerRunning; ++i) f.game.RaceRunTick();
+        if (f.game.Race.Running()) f.game.RaceAbort();
+        f.game.CloseRace();
+        // Whatever broke is put back, as the player would in the shop.
+        f.c().Parts = parts;
+        f.c().TankRoom = 0;
+        f.c().TyreWear = 10;
+    }
+    ASSERT_EQ(f.game.Hub.CareerLog.size(), 2u) << races;
+    EXPECT_EQ(f.game.Hub.CareerLog.back(), "Divisioonassa " + f.c().Division);
+    EXPECT_EQ(f.c().DivisionRacesLeft, 10);
+    EXPECT_GE(races, 10);
+}
+
+}  // namespace
+}  // namespace kirivo
