@@ -1,0 +1,77 @@
+// The headless quarter mile: how many race ticks, and how many whole races,
+// the rules run per second. A race is driven the way a player drives it: revs
+// held near 20 at the line, the launch at the first allowed tick, then the run
+// to the finish, or the abort once a breakdown leaves the car standing.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "cars/car_catalogue.h"
+#include "game.h"
+
+namespace {
+
+class QuietHost : public kirivo::Host {
+public:
+    void Message(const std::string&) override {}
+    bool Ask(const std::string&, const std::string&) override { return false; }
+};
+
+struct Bench {
+    QuietHost host;
+    kirivo::Random random{2024};
+    kirivo::Game game{host, random, std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path()};
+    kirivo::CareerState ready;
+    kirivo::AdjustmentSettings readyAdjustments;
+
+    explicit Bench(std::string_view car) {
+        game.Sound.EffectsOn = false;
+        game.NewCareer("Penkki", 1, 1980);
+        const kirivo::CarId id = kirivo::FindCarByKey(car);
+        game.Career.Money = kirivo::CarModelOf(id).Price;
+        game.OpenDealer();
+        game.DealerClickCar(id);
+        game.CloseDealer();
+        ready = game.Career;
+        readyAdjustments = game.Adjustments;
+    }
+
+    // One race from the launcher to the result panel; returns the ticks it took.
+    long Race() {
+        // Every race from the same car and settings (the close lets air out of the tyres).
+        game.Career = ready;
+        game.Adjustments = readyAdjustments;
+        game.StartDivisionRace();
+        long ticks = 0;
+        auto& race = game.Race;
+        while (race.StartTimerRunning) {
+            while (game.Career.RaceRevs < 20) game.RaceKeyDown(kirivo::RaceKey::Up);
+            game.RaceStartTick();
+            ++ticks;
+            if (game.Career.LightTicks >= 65) game.RaceKeyDown(kirivo::RaceKey::Space);
+        }
+        while (race.RunTimerRunning && ticks < 20000) {
+            game.RaceRunTick();
+            ++ticks;
+            // A car that broke down and stands still is given up, as a player would.
+            if (race.AbortVisible && game.Career.PlayerRaceValue < 1) game.RaceAbort();
+        }
+        if (race.Running()) game.RaceAbort();
+        game.CloseRace();
+        return ticks;
+    }
+};
+
+void WholeRaces(benchmark::State& state, const char* car) {
+    Bench bench(car);
+    long ticks = 0;
+    for (auto _ : state) ticks += bench.Race();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+    state.counters["ticks/race"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK_CAPTURE(WholeRaces, fiat_uno, "Picture1");
+BENCHMARK_CAPTURE(WholeRaces, dodge_challenger, "Picture66");
+
+}  // namespace
