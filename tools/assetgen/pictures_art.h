@@ -42,4 +42,50 @@ QImage CarPicture(std::string_view key, QSize size);
 // strip and the counter.
 QImage DealerBackground();
 
+// The drag strip from straight above (340 x 600), cars driving down the two
+// lanes of the road at x 85..255; `grade` 1 is a village strip, 6 a world
+// final, and everything around the road grows grander in between.
+QImage StripBackground(int grade);
+// The race screen behind the strip (800 x 600): title and result panel on the
+// left, the gauge console on the right.
+QImage RaceScreenBackground();
+// The points-table screen (800 x 600): two table panels and two picture frames.
+QImage PointsTableBackground();
+
+enum class StartLamp { Off, Red, Green };
+// A 44 x 44 lamp for the light tree.
+QImage StartLampPicture(StartLamp lamp);
+// The 100 x 190 light tree housing with three empty lamp sockets.
+QImage LightTreeHousing();
+
+// The hare on the road (36 x 40): sitting, or leaping away in a puff of dust.
+QImage HarePicture(bool leaping);
+// Things lying on the strip: an oil spill (96 x 72), debris (40 x 40) and a
+// lost exhaust pipe (14 x 48).
+QImage OilSpill();
+QImage DebrisPicture();
+QImage LoosePipe();
+
+// The dashboard: a rev-counter dial without its needle (180 x 180), the LED
+// bar housing (200 x 44) and its lit bar (134 x 20), a decorative cluster of
+// small gauges (190 x 90), the nitrous bar (180 x 16), fuzzy dice (64 x 80)
+// and a steering wheel (150 x 150).
+QImage RevCounterDial();
+QImage DigitalGaugeHousing();
+QImage DigitalGaugeBar();
+QImage GaugeCluster();
+QImage NitrousBar();
+QImage FuzzyDice();
+QImage SteeringWheel();
+
+// A vehicle seen from straight above for the strip (38 x 76), nose down, by
+// its dealer key; "Oma" is the player's own saloon. Unknown keys give an
+// empty picture.
+QImage CarTopView(std::string_view key);
+
+// A 40 x 20 bonnet sticker of sponsor `number` (1..26).
+QImage SponsorSticker(int number);
+// How many sponsors have a sticker.
+inline constexpr int kStickerCount = 26;
+
 }  // namespace assetgen::art
