@@ -7,6 +7,8 @@
 
 #include "ui/cars/dealer_screen.h"
 #include "ui/hub/hub_screen.h"
+#include "ui/racing/points_table_screen.h"
+#include "ui/racing/race_screen.h"
 
 namespace kirivo::ui {
 namespace {
@@ -20,6 +22,10 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
     hub_ = new HubScreen(game_, pictures, [this] { SyncAll(); }, this);
     dealer_ = new DealerScreen(game_, pictures, [this] { SyncAll(); }, this);
     dealer_->hide();
+    tables_ = new PointsTableScreen(game_, pictures, [this] { SyncAll(); }, this);
+    tables_->hide();
+    race_ = new RaceScreen(game_, pictures, host, [this] { SyncAll(); }, this);
+    race_->hide();
 
     hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
     connect(&hubTimer_, &QTimer::timeout, this, [this] {
@@ -53,6 +59,15 @@ void GameCanvas::SyncAll() {
         dealer_->raise();
         dealer_->Sync();
     }
+    tables_->setVisible(game_.IsVisible(Screen::Taulukko));
+    if (game_.IsVisible(Screen::Taulukko)) {
+        tables_->raise();
+        tables_->Sync();
+    }
+    // The race screen also keeps its timers in step while hidden.
+    race_->setVisible(game_.IsVisible(Screen::Tie));
+    if (game_.IsVisible(Screen::Tie)) race_->raise();
+    race_->Sync();
     if (game_.Hub.RefreshRunning) {
         if (hubTimer_.interval() != game_.Hub.RefreshIntervalMs) hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
         if (!hubTimer_.isActive()) hubTimer_.start();

@@ -15,6 +15,8 @@ namespace kirivo::ui {
 
 class HubScreen;
 class DealerScreen;
+class RaceScreen;
+class PointsTableScreen;
 
 class GameCanvas : public QWidget {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     void SyncAll();
     HubScreen* Hub() const { return hub_; }
     DealerScreen* Dealer() const { return dealer_; }
+    RaceScreen* Race() const { return race_; }
+    PointsTableScreen* PointsTables() const { return tables_; }
     QTimer& HubTimer() { return hubTimer_; }
 
 signals:
@@ -35,6 +39,8 @@ private:
     Game& game_;
     HubScreen* hub_ = nullptr;
     DealerScreen* dealer_ = nullptr;
+    RaceScreen* race_ = nullptr;
+    PointsTableScreen* tables_ = nullptr;
     QTimer hubTimer_;
     QTimer soundTimer_;
     QTimer trackStartTimer_;

@@ -81,6 +81,38 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("hub_car.png")) && ok;
 
+    // A division race half-way down the strip, the analogue gauge and every extra in the console.
+    game.Adjustments.Gauge = GaugeType::Analogue;
+    game.RaceExtras.Gauges = true;
+    game.RaceExtras.Dice = true;
+    game.RaceExtras.SteeringWheel = 1;
+    game.StartDivisionRace();
+    for (int i = 0; i < 10000 && game.Race.StartTimerRunning && game.Career.LightTicks < 70; ++i) game.RaceStartTick();
+    // Revs up at the line first, as a player would.
+    for (int i = 0; i < 22; ++i) game.RaceKeyDown(RaceKey::Up);
+    game.RaceKeyDown(RaceKey::Space);
+    // Up to 120 ticks, stopping half-way down the strip so the picture shows the run.
+    for (int i = 0; i < 120 && game.Race.Running() && game.Race.PlayerTop < strip::kFinish / 2; ++i)
+        game.RaceRunTick();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("race.png")) && ok;
+
+    // The same race run to its end, with the result panel.
+    for (int i = 0; i < 100000 && game.Race.Running(); ++i) {
+        if (game.Race.RunTimerRunning)
+            game.RaceRunTick();
+        else
+            game.RaceStartTick();
+    }
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("race_tulos.png")) && ok;
+
+    // The points tables after that race.
+    game.CloseRace();
+    game.OpenPointsTables();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("taulukko.png")) && ok;
+
     for (const QString& missing : pictures.TakeMissing())
         std::fprintf(stderr, "Puuttuva kuva: %s\n", missing.toLocal8Bit().constData());
     return ok;

@@ -1,0 +1,155 @@
+#include "ui/racing/points_table_screen.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <cstdlib>
+
+#include "ui/cars/car_pictures.h"
+#include "ui/racing/race_layout.h"
+#include "ui/style.h"
+
+namespace kirivo::ui {
+
+using namespace race_layout;
+
+namespace {
+
+constexpr int kCaptionY = 8;  // the division and races-left captions, inside a panel
+constexpr int kCaptionHeight = 26;
+const QColor kHeaderFill(0x20, 0x26, 0x32);  // the panel's face under the captions
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+// A table line starts with its points ("12 - name").
+int LinePoints(const std::string& line) { return std::atoi(line.c_str()); }
+
+}  // namespace
+
+PointsTableScreen::PointsTableScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+    setFixedSize(800, 600);
+    setStyleSheet(style::WidgetSheet());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    background_ = pictures_.Get(QStringLiteral("kuvat/taulukko.jpg"), QSize(800, 600));
+
+    auto addLabel = [this](const QString& text, const char* name, QRect geometry, int size, bool bold,
+                           const char* role = nullptr) {
+        auto* label = new QLabel(text, this);
+        if (name) label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(geometry);
+        label->setFont(style::Font(size, bold));
+        if (role) label->setProperty("role", QString::fromLatin1(role));
+        return label;
+    };
+    // The panels, their headings, the row bands and the frames' captions are in the background.
+    auto addTable = [&](const QRect& panel, const char* divisionName, const char* racesName, const char* rowName,
+                        QLabel*& division, QLabel*& racesLeft, std::array<QLabel*, 10>& rows) {
+        const QRect captions(panel.x() + kTableRowX, panel.y() + kCaptionY, panel.width() - 2 * kTableRowX,
+                             kCaptionHeight);
+        racesLeft = addLabel(QString(), racesName, captions, 15, true, "caption");
+        racesLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // On the panel's own colour, so it stands in for the background's bare caption.
+        division = addLabel(QString(), divisionName, captions.adjusted(-4, 0, -captions.width() / 2, 0), 15, true);
+        division->setStyleSheet(QStringLiteral("QLabel { background: %1; padding: 0px 0px 0px 3px; }").arg(kHeaderFill.name()));
+        for (int i = 0; i < kTableRows; ++i) {
+            rows[i] = addLabel(QString(), nullptr, TableRow(panel, i), 15, false);
+            rows[i]->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(rowName)).arg(i + 1));
+            rows[i]->setTextFormat(Qt::PlainText);
+        }
+    };
+    addTable(kDivisionPanel, "divisioona", "aika", "Paikka", division_, racesLeft_, rows_);
+    addTable(kLongPanel, "divisioonat", "aikat", "Taikka", longDivision_, longRacesLeft_, longRows_);
+
+    auto addFrame = [&](const QRect& frame, const char* name) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QString::fromLatin1(name));
+        picture->setGeometry(frame);
+        picture->setAlignment(Qt::AlignCenter);
+        return picture;
+    };
+    rival_ = addFrame(kRivalFrame, "vastus");
+    longRival_ = addFrame(kLongRivalFrame, "Vastus2");
+
+    sabotage_ = AddButton(QStringLiteral("Sabotoi 300"), "Sabo", kSabotageButton);
+    info_ = AddButton(QStringLiteral("Tiedot 50"), "Command16", kInfoButton);
+    close_ = AddButton(QStringLiteral("Sulje"), "Command13", kTablesCloseButton);
+    connect(sabotage_, &QPushButton::clicked, this, [this] {
+        game_.OrderSabotage();
+        changed_();
+    });
+    connect(info_, &QPushButton::clicked, this, [this] {
+        game_.BuyRivalInfo();
+        changed_();
+    });
+    connect(close_, &QPushButton::clicked, this, [this] {
+        game_.ClosePointsTables();
+        changed_();
+    });
+
+    Sync();
+}
+
+QPushButton* PointsTableScreen::AddButton(const QString& text, const char* name, QRect geometry) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(style::Font(14, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+void PointsTableScreen::FillTable(std::array<QLabel*, 10>& rows, const std::vector<std::string>& lines, int points) {
+    // Equal points keep the order the lines were made in and the player's is
+    // made first, so the player's line is the first one with the player's points.
+    bool playerFound = false;
+    for (int i = 0; i < kTableRows; ++i) {
+        const bool has = i < static_cast<int>(lines.size());
+        SetText(rows[i], has ? Text(lines[i]) : QString());
+        const bool player = has && !playerFound && LinePoints(lines[i]) == points;
+        playerFound = playerFound || player;
+        const QString role = player ? QStringLiteral("figure") : QString();
+        if (rows[i]->property("role").toString() != role) {
+            rows[i]->setProperty("role", role);
+            QFont f = rows[i]->font();
+            f.setBold(player);
+            rows[i]->setFont(f);
+            // The style sheet reads the property only when it is polished again.
+            rows[i]->style()->unpolish(rows[i]);
+            rows[i]->style()->polish(rows[i]);
+        }
+    }
+}
+
+void PointsTableScreen::ShowCar(QLabel* label, CarId car, CarId& shown) {
+    if (picturesShown_ && shown == car) return;
+    shown = car;
+    QPixmap pm = CarPicture(game_, pictures_, car, false);
+    if (!pm.isNull() && (pm.width() > label->width() || pm.height() > label->height()))
+        pm = pm.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(pm);
+}
+
+void PointsTableScreen::Sync() {
+    const auto& c = game_.Career;
+    SetText(division_, QStringLiteral("Divisioona: %1").arg(Text(c.Division)));
+    SetText(racesLeft_, QStringLiteral("Kisoja jäljellä: %1").arg(static_cast<int>(c.DivisionRacesLeft)));
+    SetText(longDivision_, QStringLiteral("Divisioona: %1").arg(Text(c.LongDivision)));
+    SetText(longRacesLeft_, QStringLiteral("Kisoja jäljellä: %1").arg(static_cast<int>(c.LongRacesLeft)));
+    FillTable(rows_, DivisionTableLines(c), c.PlayerPoints);
+    FillTable(longRows_, LongTableLines(c), c.PlayerLongPoints);
+    ShowCar(rival_, c.RivalCar, rivalShown_);
+    ShowCar(longRival_, c.LongRivalCar, longRivalShown_);
+    picturesShown_ = true;
+    sabotage_->setEnabled(game_.Tables.SabotageButtonEnabled);
+}
+
+void PointsTableScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+}  // namespace kirivo::ui

@@ -1,0 +1,65 @@
+#pragma once
+// The points tables `Taulukko`: the quarter-mile division and the 1000 m
+// season side by side, the next two rivals' cars, and the buttons to sabotage
+// the next rival or buy word of him.
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "game.h"
+#include "ui/pictures.h"
+
+namespace kirivo::ui {
+
+class PointsTableScreen : public QWidget {
+    Q_OBJECT
+public:
+    PointsTableScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
+
+    void Sync();
+
+    // Row i (0 at the top) of the division table (`Paikka1`..) or the 1000 m table (`Taikka1`..).
+    QLabel* DivisionRow(int i) const { return rows_[i]; }
+    QLabel* LongRow(int i) const { return longRows_[i]; }
+    QLabel* DivisionLabel() const { return division_; }
+    QLabel* RacesLeftLabel() const { return racesLeft_; }
+    QLabel* LongDivisionLabel() const { return longDivision_; }
+    QLabel* LongRacesLeftLabel() const { return longRacesLeft_; }
+    QLabel* RivalPicture() const { return rival_; }
+    QLabel* LongRivalPicture() const { return longRival_; }
+    QPushButton* SabotageButton() const { return sabotage_; }
+    QPushButton* InfoButton() const { return info_; }
+    QPushButton* CloseButton() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPushButton* AddButton(const QString& text, const char* name, QRect geometry);
+    void FillTable(std::array<QLabel*, 10>& rows, const std::vector<std::string>& lines, int points);
+    void ShowCar(QLabel* label, CarId car, CarId& shown);
+
+    Game& game_;
+    Pictures& pictures_;
+    std::function<void()> changed_;
+    QPixmap background_;
+    QLabel* division_ = nullptr;
+    QLabel* racesLeft_ = nullptr;
+    QLabel* longDivision_ = nullptr;
+    QLabel* longRacesLeft_ = nullptr;
+    std::array<QLabel*, 10> rows_{};
+    std::array<QLabel*, 10> longRows_{};
+    QLabel* rival_ = nullptr;
+    QLabel* longRival_ = nullptr;
+    CarId rivalShown_ = CarId::None;
+    CarId longRivalShown_ = CarId::None;
+    bool picturesShown_ = false;
+    QPushButton* sabotage_ = nullptr;
+    QPushButton* info_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+}  // namespace kirivo::ui

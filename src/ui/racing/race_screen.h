@@ -1,0 +1,105 @@
+#pragma once
+// The quarter-mile race screen `tie`: the strip, the light board, the rev
+// gauges and extras of the car's console, the nitrous bar, the abort button
+// and the result panel `Tulos`. Two precise timers drive the rules' ticks;
+// a tick repaints only what moved.
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "game.h"
+#include "ui/pictures.h"
+#include "ui/qt_host.h"
+
+namespace kirivo::ui {
+
+class StripView;
+class RacePanel;
+
+class RaceScreen : public QWidget {
+    Q_OBJECT
+public:
+    // The two timers join the host's list, so a message box stops the race.
+    RaceScreen(Game& game, Pictures& pictures, QtHost& host, std::function<void()> changed,
+               QWidget* parent = nullptr);
+
+    // Makes every widget and both timers show what the game holds.
+    void Sync();
+
+    StripView* Strip() const { return strip_; }
+    QWidget* ResultPanel() const;
+    QLabel* WinnerLabel() const { return winner_; }
+    QLabel* TimeLabel() const { return values_[0]; }
+    QLabel* PrizeLabel() const { return values_[1]; }
+    QLabel* ReactionLabel() const { return values_[2]; }
+    QLabel* TopSpeedLabel() const { return values_[3]; }
+    QLabel* RecordTimeLabel() const { return values_[4]; }
+    QLabel* RecordSpeedLabel() const { return values_[5]; }
+    QListWidget* BreakdownList() const { return breakdowns_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* AbortButton() const { return abort_; }
+    QTimer& StartTimer() { return timer2_; }
+    QTimer& RunTimer() { return timer1_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    // What the last paint showed, so a tick repaints only what changed.
+    struct Shown {
+        bool LightBoard = false;
+        std::array<Light, 3> Lights{};
+        int Revs = -1;
+        GaugeType Gauge = GaugeType::None;
+        bool NitrousVisible = false;
+        int NitrousPixels = -1;
+        bool Cluster = false;
+        bool Dice = false;
+        bool Wheel = false;
+    };
+
+    void AfterTick();
+    void SyncTimers();
+    // The per-tick path: the strip, and the lights, gauges and nitrous bar when they changed.
+    void Refresh();
+    void FillResult();
+    int Revs() const;
+    int NitrousPixels() const;
+    void DrawNeedle(QPainter& p, int revs) const;
+
+    Game& game_;
+    std::function<void()> changed_;
+    QPixmap background_;
+    QPixmap lightBoard_;
+    std::array<QPixmap, 3> lamps_;  // black, red, green
+    QPixmap analogue_;
+    QPixmap digital_;
+    QPixmap digitalBar_;
+    QPixmap cluster_;
+    QPixmap nitrous_;
+    QPixmap dice_;
+    QPixmap wheel_;
+
+    StripView* strip_ = nullptr;
+    QPushButton* abort_ = nullptr;
+    RacePanel* panel_ = nullptr;
+    QLabel* winner_ = nullptr;
+    LabelColour winnerColour_ = LabelColour::Normal;
+    std::array<QLabel*, 6> values_{};
+    QListWidget* breakdowns_ = nullptr;
+    QPushButton* close_ = nullptr;
+
+    QTimer timer1_;  // the run
+    QTimer timer2_;  // the start, the lights
+    Shown shown_;
+    bool showing_ = false;
+    bool resultShowing_ = false;
+};
+
+}  // namespace kirivo::ui

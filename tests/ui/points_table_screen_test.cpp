@@ -1,0 +1,93 @@
+// The points tables on the offscreen platform: both seasons' lines in order
+// with the player's own in amber, the sabotage refused without money, and
+// closing back to the hub.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "game.h"
+#include "racing/division.h"
+#include "ui/game_window.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/racing/points_table_screen.h"
+#include "ui/style.h"
+#include "ui_test_support.h"
+
+using namespace kirivo;
+
+class PointsTableScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f_ = std::make_unique<testing::Canvas>();
+        QVERIFY(f_->exposed);
+    }
+    void cleanup() { f_.reset(); }
+
+    void tablesShowTheLinesInOrderWithThePlayersOwnLit() {
+        auto& c = f_->game->Career;
+        // The player ties with two rivals: the player's line is the first of the three.
+        c.PlayerPoints = 3;
+        c.RivalPoints = {0, 3, 0, 5, 1, 3, 0, 2, 0};
+        c.DivisionRacesLeft = 4;
+        c.PlayerLongPoints = 1;
+        c.LongRivalPoints = {2, 0, 0, 0, 4, 0, 0, 0, 0};
+        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        auto* tables = f_->canvas->PointsTables();
+        QVERIFY(tables->isVisible());
+
+        QCOMPARE(tables->DivisionLabel()->text(), QStringLiteral("Divisioona: 5"));
+        QCOMPARE(tables->RacesLeftLabel()->text(), QStringLiteral("Kisoja jäljellä: 4"));
+        QCOMPARE(tables->LongDivisionLabel()->text(), QStringLiteral("Divisioona: 4"));
+        QCOMPARE(tables->LongRacesLeftLabel()->text(), QStringLiteral("Kisoja jäljellä: 10"));
+
+        const auto lines = DivisionTableLines(c);
+        const auto longLines = LongTableLines(c);
+        QCOMPARE(static_cast<int>(lines.size()), 10);
+        const QString player = QString::fromStdString(c.DriverTeamName);
+        QVERIFY(QString::fromStdString(lines[0]).startsWith(QStringLiteral("5 - ")));
+        QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("3 - ") + player);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(tables->DivisionRow(i)->text(), QString::fromStdString(lines[i]));
+            QCOMPARE(tables->LongRow(i)->text(), QString::fromStdString(longLines[i]));
+            QCOMPARE(tables->DivisionRow(i)->objectName(), QStringLiteral("Paikka%1").arg(i + 1));
+            const bool own = i == 1;
+            QCOMPARE(tables->DivisionRow(i)->palette().color(QPalette::WindowText) == ui::style::kAmber, own);
+        }
+        QCOMPARE(tables->LongRow(2)->text(), QStringLiteral("1 - ") + player);
+        QCOMPARE(tables->LongRow(2)->palette().color(QPalette::WindowText), ui::style::kAmber);
+        QVERIFY(tables->LongRow(3)->palette().color(QPalette::WindowText) != ui::style::kAmber);
+
+        QVERIFY(!tables->RivalPicture()->pixmap().isNull());
+        QVERIFY(!tables->LongRivalPicture()->pixmap().isNull());
+    }
+
+    void sabotageWithoutMoneyIsRefusedAndCloseGoesBack() {
+        auto& game = *f_->game;
+        game.Career.Money = 0;
+        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        auto* tables = f_->canvas->PointsTables();
+        f_->host.messages.clear();
+        QVERIFY(tables->SabotageButton()->isEnabled());
+        QTest::mouseClick(tables->SabotageButton(), Qt::LeftButton);
+        QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Ei sinulla ole varaa")});
+        QCOMPARE(game.Career.Money, 0);
+        QVERIFY(!game.Tables.SabotageOrdered);
+
+        // An ordered sabotage greys the button until the race is run.
+        game.Tables.SabotageButtonEnabled = false;
+        f_->canvas->SyncAll();
+        QVERIFY(!tables->SabotageButton()->isEnabled());
+
+        QTest::mouseClick(tables->CloseButton(), Qt::LeftButton);
+        QVERIFY(!tables->isVisible());
+        QVERIFY(f_->canvas->Hub()->isVisible());
+    }
+
+private:
+    std::unique_ptr<testing::Canvas> f_;
+};
+
+QTEST_MAIN(PointsTableScreenTest)
+#include "points_table_screen_test.moc"

@@ -1,0 +1,118 @@
+// The quarter mile on the offscreen platform, driven by its real timers and
+// keys: a whole race from the lights to the result panel and back to the hub,
+// and a false start.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "cars/car_catalogue.h"
+#include "game.h"
+#include "ui/game_window.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/racing/race_screen.h"
+#include "ui/racing/strip_view.h"
+#include "ui_test_support.h"
+
+using namespace kirivo;
+
+class RaceScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f_ = std::make_unique<testing::Canvas>();
+        QVERIFY(f_->exposed);
+        Game& game = *f_->game;
+        game.Career.Money = 4000;
+        game.HubClick(HubButton::Kauppa);
+        game.DealerClickCar(FindCarByKey("Picture1"));
+        game.CloseDealer();
+        f_->canvas->SyncAll();
+        QVERIFY(game.Career.HasCar());
+        f_->host.messages.clear();
+    }
+    void cleanup() { f_.reset(); }
+
+    void wholeRaceFromTheLightsToTheHub() {
+        auto* race = f_->canvas->Race();
+        auto* hub = f_->canvas->Hub();
+        Game& game = *f_->game;
+        QTest::mouseClick(hub->Button(HubButton::Vartti), Qt::LeftButton);
+        QVERIFY2(f_->host.messages.isEmpty(), qPrintable(f_->host.messages.join('\n')));
+        QVERIFY(race->isVisible());
+        QVERIFY(!hub->isVisible());
+        QCOMPARE(race->windowTitle(), QStringLiteral("Kirivo Suora"));
+        QVERIFY(race->Strip()->hasFocus());
+        QVERIFY(race->StartTimer().isActive());
+        QCOMPARE(race->StartTimer().timerType(), Qt::PreciseTimer);
+        QVERIFY(!race->ResultPanel()->isVisible());
+
+        QTRY_VERIFY_WITH_TIMEOUT(game.Career.LightTicks >= 66, 10000);
+        QVERIFY(game.Race.LightBoardVisible);
+        // Rev it up at the line (a car launched on idle revs only crawls), then go.
+        for (int i = 0; i < 24; ++i) QTest::keyClick(race->Strip(), Qt::Key_Up);
+        QVERIFY(game.Career.RaceRevs >= 20);
+        QTest::keyClick(race->Strip(), Qt::Key_Space);
+        QVERIFY(game.Race.Launched);
+        QVERIFY(!race->StartTimer().isActive());
+        QVERIFY(race->RunTimer().isActive());
+        const int revs = game.Career.RaceRevs;
+        QTest::keyClick(race->Strip(), Qt::Key_Up);
+        QCOMPARE(game.Career.RaceRevs, revs + game.Career.RevStep);
+        // A held Up repeats; the repeats count as presses.
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(race->Strip(), &held);
+        QCOMPARE(game.Career.RaceRevs, revs + 2 * game.Career.RevStep);
+
+        QTRY_VERIFY_WITH_TIMEOUT(race->ResultPanel()->isVisible(), 120000);
+        const QString winner = race->WinnerLabel()->text();
+        QVERIFY2(winner == QStringLiteral("Voittaja : ") + QString::fromStdString(game.Career.DriverTeamName) ||
+                     winner == QStringLiteral("Hävisit kilpailun!") || winner == QStringLiteral("Tasapeli"),
+                 qPrintable(winner));
+        QVERIFY(!race->TimeLabel()->text().isEmpty());
+        QCOMPARE(race->TimeLabel()->text(), QString::fromStdString(game.Race.Result.Time));
+        QCOMPARE(race->ReactionLabel()->text(), QString::fromStdString(game.Race.Result.Reaction));
+        QCOMPARE(race->BreakdownList()->count(), static_cast<int>(game.Race.Result.Breakdowns.size()));
+        QVERIFY(!race->StartTimer().isActive());
+        QVERIFY(!race->RunTimer().isActive());
+        QVERIFY(race->CloseButton()->hasFocus());
+
+        QTest::keyClick(race->CloseButton(), Qt::Key_Return);
+        QVERIFY(!race->isVisible());
+        QVERIFY(hub->isVisible());
+    }
+
+    void spaceUnderBlackLightsIsAFalseStart() {
+        auto* race = f_->canvas->Race();
+        f_->game->RaceExtras.Dice = true;
+        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Vartti), Qt::LeftButton);
+        QVERIFY(race->Strip()->hasFocus());
+        // Throwing the dice out of the window leaves the keys with the strip.
+        QTest::mouseClick(race, Qt::LeftButton, {}, QPoint(737, 450));
+        QCOMPARE(f_->host.messages.size(), 1);
+        QVERIFY(f_->host.messages[0].startsWith(QStringLiteral("Heitit karvanopat")));
+        QVERIFY(!f_->game->RaceExtras.Dice);
+        QVERIFY(race->Strip()->hasFocus());
+        QTest::keyClick(race->Strip(), Qt::Key_Space);
+
+        QVERIFY(race->ResultPanel()->isVisible());
+        QCOMPARE(race->WinnerLabel()->text(), QStringLiteral("Varaslähtö"));
+        // What the player sees: the winner's label on red.
+        const QImage label = race->WinnerLabel()->grab().toImage();
+        QCOMPARE(label.pixelColor(6, label.height() / 2), QColor(0xc0, 0x39, 0x2b));
+        QVERIFY(!race->StartTimer().isActive());
+        QVERIFY(!race->RunTimer().isActive());
+        QVERIFY(race->CloseButton()->hasFocus());
+
+        QTest::keyClick(race->CloseButton(), Qt::Key_Space);
+        QVERIFY(!race->isVisible());
+        QVERIFY(f_->canvas->Hub()->isVisible());
+    }
+
+private:
+    std::unique_ptr<testing::Canvas> f_;
+};
+
+QTEST_MAIN(RaceScreenTest)
+#include "race_screen_test.moc"
