@@ -88,7 +88,7 @@ GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     if (fullScreen) {
         // Without a window manager the full-screen request alone leaves the
         // window at its first size, so take the screen's size ourselves too.

@@ -48,11 +48,14 @@ private slots:
         QCOMPARE(race->StartTimer().timerType(), Qt::PreciseTimer);
         QVERIFY(!race->ResultPanel()->isVisible());
 
+        // Floor the gas under the lights: a held Up climbs a step a tick (a car
+        // launched on idle revs only crawls), then let go and go.
+        QTest::keyPress(race->Strip(), Qt::Key_Up);
         QTRY_VERIFY_WITH_TIMEOUT(game.Career.LightTicks >= 66, 10000);
         QVERIFY(game.Race.LightBoardVisible);
-        // Rev it up at the line (a car launched on idle revs only crawls), then go.
-        for (int i = 0; i < 24; ++i) QTest::keyClick(race->Strip(), Qt::Key_Up);
-        QVERIFY(game.Career.RaceRevs >= 20);
+        QVERIFY2(game.Career.RaceRevs >= 20, qPrintable(QString::number(game.Career.RaceRevs)));
+        QTest::keyRelease(race->Strip(), Qt::Key_Up);
+        QVERIFY(!race->Strip()->GasHeld());
         QTest::keyClick(race->Strip(), Qt::Key_Space);
         QVERIFY(game.Race.Launched);
         QVERIFY(!race->StartTimer().isActive());
@@ -60,10 +63,10 @@ private slots:
         const int revs = game.Career.RaceRevs;
         QTest::keyClick(race->Strip(), Qt::Key_Up);
         QCOMPARE(game.Career.RaceRevs, revs + game.Career.RevStep);
-        // A held Up repeats; the repeats count as presses.
+        // The desktop's repeats of a held key are not presses of their own.
         QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(race->Strip(), &held);
-        QCOMPARE(game.Career.RaceRevs, revs + 2 * game.Career.RevStep);
+        QCOMPARE(game.Career.RaceRevs, revs + game.Career.RevStep);
 
         QTRY_VERIFY_WITH_TIMEOUT(race->ResultPanel()->isVisible(), 120000);
         const QString winner = race->WinnerLabel()->text();

@@ -53,6 +53,9 @@ constexpr QRect kNitrous(25, 300, 180, 16);
 
 constexpr QRect kAbortButton(40, 260, 150, 32);  // "Keskeytä"
 
+// The race card on the left panel: who races whom, and the keys.
+constexpr QRect kRaceCard(26, 342, 178, 226);
+
 // The result panel `Tulos`, over the strip.
 constexpr QRect kResultPanel(245, 110, 310, 370);
 inline const QColor kWinnerGreen(0x2e, 0x9e, 0x4f);

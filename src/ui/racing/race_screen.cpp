@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cars/car_catalogue.h"
 #include "ui/racing/race_layout.h"
 #include "ui/racing/strip_view.h"
 #include "ui/style.h"
@@ -207,6 +208,13 @@ RaceScreen::RaceScreen(Game& game, Pictures& pictures, QtHost& host, std::functi
     }
     connect(&timer2_, &QTimer::timeout, this, [this] {
         if (!game_.Race.StartTimerRunning) return SyncTimers();  // left over from a paused box
+        // The desktop repeats a held key some 25 times a second while the revs
+        // fall on every tick, 90 times a second: a held Up is the gas pedal
+        // floored instead, two presses a tick, so the revs climb a step a tick.
+        if (strip_->GasHeld()) {
+            game_.RaceKeyDown(RaceKey::Up);
+            game_.RaceKeyDown(RaceKey::Up);
+        }
         game_.RaceStartTick();
         AfterTick();
     });
@@ -374,6 +382,8 @@ void RaceScreen::paintEvent(QPaintEvent*) {
             p.drawPixmap(kLightBoard.topLeft() + kLampSockets[i], lamps_[static_cast<int>(race.Lights[i])]);
     }
 
+    DrawRaceCard(p);
+
     if (race.NitrousVisible) {
         const int w = NitrousPixels();
         if (w > 0) p.drawPixmap(kNitrous.topLeft(), nitrous_, QRect(0, 0, w, nitrous_.height()));
@@ -397,6 +407,42 @@ void RaceScreen::paintEvent(QPaintEvent*) {
     if (game_.RaceExtras.Gauges) p.drawPixmap(kCluster.topLeft(), cluster_);
     if (game_.RaceExtras.SteeringWheel != 0) p.drawPixmap(kWheel.topLeft(), wheel_);
     if (game_.RaceExtras.Dice) p.drawPixmap(kDice.topLeft(), dice_);
+}
+
+void RaceScreen::DrawRaceCard(QPainter& p) const {
+    const auto& c = game_.Career;
+    const auto carName = [](CarId car) {
+        if (car == CarId::Own) return QStringLiteral("Oma auto");
+        return IsCatalogueCar(car) ? QString::fromUtf8(CarModelOf(car).Name) : QString();
+    };
+    const int race = std::clamp(10 - static_cast<int>(c.DivisionRacesLeft) + (game_.Race.Result.Visible ? 0 : 1), 1, 10);
+    const QString division = QString::fromStdString(c.Division);
+    const QString heading = QStringLiteral("Divisioona %1  ·  kisa %2/10").arg(division).arg(race);
+
+    QRect r = kRaceCard;
+    p.setPen(style::kAmber);
+    p.setFont(style::Font(13, true));
+    p.drawText(r.adjusted(0, 0, 0, -r.height() + 20), Qt::AlignLeft | Qt::AlignVCenter, heading);
+
+    const auto row = [&](int y, const QString& caption, const QString& value) {
+        p.setPen(style::kDim);
+        p.setFont(style::Font(11));
+        p.drawText(QRect(r.x(), r.y() + y, r.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.setPen(style::kText);
+        p.setFont(style::Font(12, true));
+        p.drawText(QRect(r.x(), r.y() + y + 14, r.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(value, Qt::ElideRight, r.width()));
+    };
+    row(28, QStringLiteral("Sinä"), QString::fromStdString(c.DriverTeamName));
+    row(62, QStringLiteral("Autosi"), carName(game_.Race.PlayerCar));
+    row(96, QStringLiteral("Vastustajan auto"), carName(game_.Race.RivalCar));
+    if (c.Workshop.IsDone(WorkshopJob::ilokaasu))
+        row(130, QStringLiteral("Ilokaasu"), QStringLiteral("%1 pulloa").arg(c.NitrousBottles));
+
+    p.setPen(style::kDim);
+    p.setFont(style::Font(11));
+    p.drawText(QRect(r.x(), r.bottom() - 44, r.width(), 46), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Ylänuoli: kaasu (pidä pohjassa)\nVälilyönti: lähtö\nCtrl: ilokaasu"));
 }
 
 void RaceScreen::mousePressEvent(QMouseEvent* e) {

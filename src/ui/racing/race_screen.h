@@ -72,6 +72,8 @@ private:
     int Revs() const;
     int NitrousPixels() const;
     void DrawNeedle(QPainter& p, int revs) const;
+    // The race card: the division and race, both cars, the bottles, the keys.
+    void DrawRaceCard(QPainter& p) const;
 
     Game& game_;
     std::function<void()> changed_;

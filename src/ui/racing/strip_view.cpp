@@ -145,9 +145,22 @@ void StripView::keyPressEvent(QKeyEvent* e) {
         default: QWidget::keyPressEvent(e); return;
     }
     e->accept();
-    // A held Up keeps counting as presses; a held Space or Ctrl is one press.
-    if (e->isAutoRepeat() && key != RaceKey::Up) return;
+    // A held key is one press; the race screen turns a held Up into gas of
+    // its own on every tick of the lights.
+    if (e->isAutoRepeat()) return;
+    if (key == RaceKey::Up) gasHeld_ = true;
     keyDown_(key);
+}
+
+void StripView::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Up && !e->isAutoRepeat()) gasHeld_ = false;
+    QWidget::keyReleaseEvent(e);
+}
+
+void StripView::focusOutEvent(QFocusEvent* e) {
+    // A release that goes to another widget must not leave the gas stuck down.
+    gasHeld_ = false;
+    QWidget::focusOutEvent(e);
 }
 
 }  // namespace kirivo::ui

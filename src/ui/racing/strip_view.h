@@ -17,12 +17,17 @@ public:
     // `keyDown` gets the race keys the player presses on the strip.
     StripView(Game& game, Pictures& pictures, std::function<void(RaceKey)> keyDown, QWidget* parent = nullptr);
 
+    // Whether the player holds the gas (Up) down right now.
+    bool GasHeld() const { return gasHeld_; }
+
     // The car seen from above, nose down, at the strip's car size.
     QPixmap CarSprite(CarId car);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     const QPixmap& Background(int number);
@@ -47,6 +52,7 @@ private:
     Scaled debris_;
     Scaled pipe_;
     Scaled hare_[2];
+    bool gasHeld_ = false;
 };
 
 }  // namespace kirivo::ui
