@@ -545,6 +545,28 @@ TEST(QuarterMile, EngineNoteByCylindersAndPower) {
     EXPECT_EQ(EnginePlaybackRate(10), 29000);
 }
 
+TEST(QuarterMile, TheEngineLoopsOnTheRacePlayerOnlyWithTheEffectsOn) {
+    RaceFixture f("Picture66");  // a V8 with a blower
+    f.dir.Write("äänet/v8.wav", "RIFF");
+    SilentSoundPlayer menu, race, intro;
+    f.game.SetSoundPlayers(&menu, &race, &intro);
+    f.Start();
+    race.SelectSlot(10);
+    EXPECT_TRUE(race.SampleLoaded());
+    EXPECT_EQ(race.PlayCount(), 1);
+
+    // With the effects off nothing is loaded or played.
+    RaceFixture quiet("Picture66");
+    quiet.dir.Write("äänet/v8.wav", "RIFF");
+    SilentSoundPlayer menu2, race2, intro2;
+    quiet.game.SetSoundPlayers(&menu2, &race2, &intro2);
+    quiet.game.Sound.EffectsOn = false;
+    quiet.Start();
+    race2.SelectSlot(10);
+    EXPECT_FALSE(race2.SampleLoaded());
+    EXPECT_EQ(race2.PlayCount(), 0);
+}
+
 TEST(QuarterMile, TheDiceGoOutOfTheWindow) {
     RaceFixture f;
     f.game.RaceExtras.Dice = true;
