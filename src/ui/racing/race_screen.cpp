@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
@@ -371,7 +372,7 @@ void RaceScreen::DrawNeedle(QPainter& p, int revs) const {
     p.restore();
 }
 
-void RaceScreen::paintEvent(QPaintEvent*) {
+void RaceScreen::paintEvent(QPaintEvent* e) {
     const auto& race = game_.Race;
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
@@ -382,7 +383,8 @@ void RaceScreen::paintEvent(QPaintEvent*) {
             p.drawPixmap(kLightBoard.topLeft() + kLampSockets[i], lamps_[static_cast<int>(race.Lights[i])]);
     }
 
-    DrawRaceCard(p);
+    // The card only changes between races; a tick's repaint of the gauges leaves it be.
+    if (e->rect().intersects(kRaceCard)) DrawRaceCard(p);
 
     if (race.NitrousVisible) {
         const int w = NitrousPixels();
