@@ -165,6 +165,20 @@ void DrawSoftShadow(QPainter& p, const QRectF& r, qreal radius, int spread, int 
     p.restore();
 }
 
+namespace {
+
+// The short amber tab on a panel's top edge, fading out to the right.
+void DrawPanelTab(QPainter& p, const QRectF& r) {
+    p.setPen(Qt::NoPen);
+    QLinearGradient tab(r.left() + 10, 0, r.left() + 46, 0);
+    tab.setColorAt(0.0, kAmber);
+    tab.setColorAt(1.0, WithAlpha(kAmber, 0));
+    p.setBrush(tab);
+    p.drawRoundedRect(QRectF(r.left() + 10, r.top() - 0.5, 36, 2.5), 1.2, 1.2);
+}
+
+}  // namespace
+
 void DrawPanel(QPainter& p, const QRectF& r, bool accent) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -185,14 +199,17 @@ void DrawPanel(QPainter& p, const QRectF& r, bool accent) {
     lip.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setPen(QPen(QBrush(lip), 1));
     p.drawLine(QPointF(r.left() + 6, r.top() + 1.5), QPointF(r.right() - 6, r.top() + 1.5));
-    if (accent) {
-        p.setPen(Qt::NoPen);
-        QLinearGradient tab(r.left() + 10, 0, r.left() + 46, 0);
-        tab.setColorAt(0.0, kAmber);
-        tab.setColorAt(1.0, WithAlpha(kAmber, 0));
-        p.setBrush(tab);
-        p.drawRoundedRect(QRectF(r.left() + 10, r.top() - 0.5, 36, 2.5), 1.2, 1.2);
-    }
+    if (accent) DrawPanelTab(p, r);
+    p.restore();
+}
+
+void DrawPanelFrame(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kBorder, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    DrawPanelTab(p, r);
     p.restore();
 }
 

@@ -99,6 +99,9 @@ QLinearGradient Sheen(const Metal& m, const QRectF& r);
 
 // Empty rounded panel of the hub look (~85% opaque, 1 px border, 6 px corners).
 void DrawPanel(QPainter& p, const QRectF& r, bool accent = true);
+// Just the panel's 1 px border and amber tab, round a box whose inside is
+// painted otherwise (a lit stage, a picture frame).
+void DrawPanelFrame(QPainter& p, const QRectF& r);
 // Soft drop shadow under a rounded rectangle, drawn in steps.
 void DrawSoftShadow(QPainter& p, const QRectF& r, qreal radius, int spread, int alpha, qreal dy);
 

@@ -425,6 +425,47 @@ void RearWing(QPainter& p, double y, double span, double chord, const QColor& c,
     p.drawRect(QRectF(span / 2 - 0.8, y - 1, 1.2, chord + 2));
 }
 
+// Where a body's paint work falls, as parts of its length and width. The
+// livery's diagonal sweep runs from the front of the left flank back to the
+// rear of the right one; `sweep` gives its corners along the length (left
+// front, left rear, right rear, right front). The chequered band starts at
+// `chequerAt`. The twin stripes over the top lie either side of the centre
+// line, their outer edges `stripeOuter` out and each `stripeWidth` wide.
+struct PaintWork {
+    double sweep[4];
+    double chequerAt;
+    double stripeOuter, stripeWidth;
+};
+constexpr PaintWork kCarWork{{0.95, 0.75, 0.25, 0.45}, 0.8, 0.17, 0.12};
+constexpr PaintWork kFunnyCarWork{{1.0, 0.8, 0.3, 0.5}, 0.62, 0.15, 0.1};
+
+// The livery, chequers and top stripes that `options` asks for, on a body W
+// wide and L long; the stripes run from y for `stripeLength`. The caller
+// clips to the panel being painted and clears the pen.
+void PaintWorkOnTop(QPainter& p, std::uint32_t options, const QColor& accent, double W, double L, const PaintWork& work,
+                    double y, double stripeLength) {
+    if (options & kLivery) {
+        QPainterPath band;
+        band.moveTo(-W, L * work.sweep[0]);
+        band.lineTo(-W, L * work.sweep[1]);
+        band.lineTo(W, L * work.sweep[2]);
+        band.lineTo(W, L * work.sweep[3]);
+        band.closeSubpath();
+        p.setBrush(PaintAcross(accent, W));
+        p.drawPath(band);
+    }
+    if (options & kCheckers) {
+        const double sq = W / 10;
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 2; ++j)
+                p.fillRect(QRectF(-W / 2 + i * sq, L * work.chequerAt + j * sq, sq, sq), (i + j) % 2 ? QColor(0x14, 0x14, 0x16) : QColor(0xf2, 0xf2, 0xee));
+    }
+    if (options & kTopStripes) {
+        p.setBrush(PaintAcross(accent, W));
+        for (double s : {-1.0, 1.0}) p.drawRect(QRectF(s > 0 ? W * 0.05 : -W * work.stripeOuter, y, W * work.stripeWidth, stripeLength));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Ordinary cars.
 
@@ -480,27 +521,7 @@ void PaintCarTop(QPainter& p, const CarLook& look, const Plan& pl) {
         p.setBrush(PaintAcross(accent, W));
         p.drawPath(body.subtracted(t.map(inner)));
     }
-    if (o & kLivery) {
-        // A broad diagonal sweep from the front corner to the rear.
-        QPainterPath band;
-        band.moveTo(-W, L * 0.95);
-        band.lineTo(-W, L * 0.75);
-        band.lineTo(W, L * 0.25);
-        band.lineTo(W, L * 0.45);
-        band.closeSubpath();
-        p.setBrush(PaintAcross(accent, W));
-        p.drawPath(band);
-    }
-    if (o & kCheckers) {
-        const double sq = W / 10;
-        for (int i = 0; i < 10; ++i)
-            for (int j = 0; j < 2; ++j)
-                p.fillRect(QRectF(-W / 2 + i * sq, L * 0.8 + j * sq, sq, sq), (i + j) % 2 ? QColor(0x14, 0x14, 0x16) : QColor(0xf2, 0xf2, 0xee));
-    }
-    if (o & kTopStripes) {
-        p.setBrush(PaintAcross(accent, W));
-        for (double s : {-1.0, 1.0}) p.drawRect(QRectF(s > 0 ? W * 0.05 : -W * 0.17, -1, W * 0.12, L + 2));
-    }
+    PaintWorkOnTop(p, o, accent, W, L, kCarWork, -1, L + 2);
     if (o & kSideStripe) {
         p.setBrush(accent);
         for (double s : {-1.0, 1.0}) p.drawRect(QRectF(s * (W / 2 - 1.9) - 0.35, L * 0.08, 0.7, L * 0.84));
@@ -674,20 +695,9 @@ void PaintCarTop(QPainter& p, const CarLook& look, const Plan& pl) {
             p.save();
             p.setClipPath(roof);
             p.setPen(Qt::NoPen);
-            if ((o & kTopStripes) && !twoTone) {
-                p.setBrush(PaintAcross(accent, W));
-                for (double s : {-1.0, 1.0}) p.drawRect(QRectF(s > 0 ? W * 0.05 : -W * 0.17, b, W * 0.12, c - b));
-            }
-            if (o & kLivery) {
-                QPainterPath band;
-                band.moveTo(-W, L * 0.95);
-                band.lineTo(-W, L * 0.75);
-                band.lineTo(W, L * 0.25);
-                band.lineTo(W, L * 0.45);
-                band.closeSubpath();
-                p.setBrush(PaintAcross(accent, W));
-                p.drawPath(band);
-            }
+            // The livery and the stripes carry on over the roof; a roof in the
+            // second colour has no stripes.
+            PaintWorkOnTop(p, o & (twoTone ? kLivery : kLivery | kTopStripes), accent, W, L, kCarWork, b, c - b);
             p.restore();
             if (o & kRoofRack) {
                 p.setPen(QPen(QColor(0x18, 0x19, 0x1c), 0.9, Qt::SolidLine, Qt::RoundCap));
@@ -858,26 +868,7 @@ void PaintFunnyCarTop(QPainter& p, const CarLook& look) {
     p.save();
     p.setClipPath(body);
     p.setPen(Qt::NoPen);
-    if (o & kTopStripes) {
-        p.setBrush(PaintAcross(accent, W));
-        for (double s : {-1.0, 1.0}) p.drawRect(QRectF(s > 0 ? W * 0.05 : -W * 0.15, 0, W * 0.1, L));
-    }
-    if (o & kLivery) {
-        QPainterPath band;
-        band.moveTo(-W, L);
-        band.lineTo(-W, L * 0.8);
-        band.lineTo(W, L * 0.3);
-        band.lineTo(W, L * 0.5);
-        band.closeSubpath();
-        p.setBrush(PaintAcross(accent, W));
-        p.drawPath(band);
-    }
-    if (o & kCheckers) {
-        const double sq = W / 10;
-        for (int i = 0; i < 10; ++i)
-            for (int j = 0; j < 2; ++j)
-                p.fillRect(QRectF(-W / 2 + i * sq, L * 0.62 + j * sq, sq, sq), (i + j) % 2 ? QColor(0x14, 0x14, 0x16) : QColor(0xf2, 0xf2, 0xee));
-    }
+    PaintWorkOnTop(p, o, accent, W, L, kFunnyCarWork, 0, L);
     if (o & kRocker) {
         p.setBrush(accent);
         for (double s : {-1.0, 1.0}) p.drawRect(QRectF(s * (W / 2) - (s > 0 ? 2.2 : 0), 0, 2.2, L));

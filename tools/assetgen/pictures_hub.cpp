@@ -384,15 +384,7 @@ void PaintShowroom(QImage& img) {
     p.fillRect(QRectF(r.left(), horizon, r.width(), 1), lip);
 
     p.setClipping(false);
-    p.setPen(QPen(kBorder, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    p.setPen(Qt::NoPen);
-    QLinearGradient tab(r.left() + 10, 0, r.left() + 46, 0);
-    tab.setColorAt(0.0, kAmber);
-    tab.setColorAt(1.0, WithAlpha(kAmber, 0));
-    p.setBrush(tab);
-    p.drawRoundedRect(QRectF(r.left() + 10, r.top() - 0.5, 36, 2.5), 1.2, 1.2);
+    DrawPanelFrame(p, r);
 }
 
 void PaintVignette(QImage& img) {
