@@ -762,6 +762,13 @@ void Game::RaceAbort() {
 
 void Game::OpenResultPanel() {
     auto& r = Race;
+    // The car idles while the result is read; "Sulje" silences it.
+    if (Sound.EffectsOn) {
+        for (int slot : {kEngine, kTurbo}) {
+            race_->SelectSlot(slot);
+            race_->SetSamplePlaybackRate(EnginePlaybackRate(1));
+        }
+    }
     r.Result.Visible = true;
     r.Result.Prize = std::to_string(r.Prize);
     r.Result.Reaction = Hundredths(r.ReactionHundredths);
