@@ -724,9 +724,9 @@ void Game::RivalJumpsStart() {
     c.RivalHorsepower = 0;
     c.RivalRaceValue = 0;
     r.PlayerTop = 8001;
+    // The red lights stay up over the jumped start.
     r.StartTimerRunning = false;
     r.RunTimerRunning = false;
-    r.LightBoardVisible = false;
     c.PlayerRaceValue = 0;
     r.Clock = 0;
     r.TopSpeed = 0;
