@@ -1,7 +1,6 @@
 #include "state/career_reset.h"
 
 #include "cars/car_catalogue.h"
-
 #include "common/host.h"
 
 namespace kirivo {
