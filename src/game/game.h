@@ -54,6 +54,9 @@ struct SoundSettings {
     bool EffectsOn = true;
 };
 
+// What a click on the adjustments screen's help spots explains.
+enum class AdjustmentHelp { Gauges, ComputerSpeed, FrontClearance, RearClearance, SideView };
+
 // The menu player's sample slots.
 enum MenuSound : int { kClick = 1, kClick2 = 2, kClick3 = 3, kCash = 4, kHover = 5 };
 
@@ -168,6 +171,59 @@ public:
     void BuyRivalInfo();       // Command16
     void ClosePointsTables();  // Command13
 
+    // --- parts shop (Tekniikka) ---
+    void OpenPartsShop();  // the hub's Command2
+    // A shop list by category code 1..14, and whether it can be used.
+    const std::vector<std::string>& ShopList(int code) const;
+    bool ShopListEnabled(int code) const;
+    void SelectShopItem(int code, const std::string& name);
+    void SelectStockItem(int index);
+    // The pointer over a removal label shows the category's picture.
+    void HoverRemovalLabel(int code);
+    // The tyre label's tooltip, with the wear.
+    std::string TyreLabelTooltip() const;
+    void BuyPart();                      // Osta
+    void InstallFromStock();             // Asenna osa
+    void RemoveInstalledPart(int code);  // a click on a removal label
+    void RemoveStereo();                 // a click on Stereot
+    void SellPart();                     // Myy
+    void AdvertisePart();                // Lehteen myyntiin
+    void ConfirmAdvert();                // Valmis: the asking price is Shop.AskingPrice
+    void ClosePartsShop();               // Sulje
+    void PartsShopTick();                // Timer1
+
+    // --- engine workshop panel (työstö) ---
+    void OpenWorkshop();  // the hub's Command3
+    // A press on a job's check box.
+    void BuyWorkshopJob(WorkshopJob job);
+    // Whether a job's check box takes a press, and whether the year shows it.
+    bool WorkshopJobClickable(WorkshopJob job) const;
+    bool WorkshopJobVisible(WorkshopJob job) const;
+    int WorkshopJobPrice(WorkshopJob job) const;
+
+    // --- adjustments (Säädöt) ---
+    void OpenAdjustments();  // the hub's Command26
+    void SetGearSetting(int position);       // Välitykset
+    void SetFrontPressure(int position);     // Etupainesäätö
+    void SetRearPressure(int position);      // Takapainesäätö
+    void SetFrontClearance(int position);    // säätö1
+    void SetRearClearance(int position);     // säätö2
+    void SetIgnitionTiming(int position);    // jakaja
+    void SetBoost(int position);             // bsäätö
+    void SetNitrousMixture(int position);    // Seos
+    void SetNitrousNozzle(int position);     // Suutin
+    void BuyNitrousCheck();                  // Ilovarmuus
+    // A click on a gauge check box; the box toggles here.
+    void ClickDigitalGauge();   // Check1
+    void ClickAnalogueGauge();  // Check2
+    void ClickConstantRevs();   // Check3
+    void SetComputerSpeed(int position);     // Nopeus
+    void AdjustmentsInfo();                  // Info 5 mk
+    void AdjustmentsHelp(AdjustmentHelp topic);
+    void CloseAdjustments();  // Sulje
+    // The window closed some other way than "Sulje" (Escape).
+    void LeaveAdjustments();
+
 private:
     void ClearDealerCar();
     // The race screen's set-up on entry, shared by every quarter-mile race.
@@ -187,6 +243,17 @@ private:
     void OpenResultPanel();
     void SendRaceNews(bool playerAhead, bool rivalAhead);
     void DivisionStep();
+    void InstallPart(int code, const std::string& name);
+    // The first compatibility rule that refuses `name`, shown; true when one did.
+    bool RefusedAsIncompatible(const std::string& name);
+    void SelectFirstStockEntry();
+    void ClearShopSelection();
+    void RebuildFixedShopLists();
+    void FillShopListsByCheat();
+    void ShowWorkshopPanel();
+    void RandomiseIgnition();
+    void RedrawSideView();
+    void ApplySuspensionPreset();
     void EndSeason();
     bool InBracket() const { return IsVisible(Screen::Cup); }
     void BuyCatalogueCar(CarId car);

@@ -226,6 +226,7 @@ TEST(Performance, IgnitionBoostAndBigEngine) {
              c.Part(PartKind::Cooler) = "Tupla kisa Cooler";
              c.Part(PartKind::ExhaustPipe) = "4´x2 Remus";
              c.Part(PartKind::ExhaustManifold) = "Turbon pakosarja";
+             c.Workshop[WorkshopJob::ahto].Offered = false;  // no manifold bonus
              c.Part(PartKind::Rim) = "16´-Hiilikuitu";
              c.Part(PartKind::Tyre) = "305 Pehmeäseos";
              c.Part(PartKind::Intake) = "ruiskuturbon imusarja";

@@ -146,7 +146,7 @@ TEST(QuarterMile, RevsFallByTheStepAndTheLimiterCostsRisk) {
     EXPECT_EQ(f.c().RaceRevs, 25 - 4);
 
     // Digital gauge without the limiter: only above 28, by 4.
-    f.game.Adjustments.Gauge = GaugeType::Digital;
+    f.game.Adjustments.DigitalChecked = true;
     f.c().Workshop[WorkshopJob::rajoitin].Done = 1;
     f.c().RaceRevs = 29;
     f.Light();

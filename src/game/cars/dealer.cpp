@@ -283,6 +283,8 @@ void Game::CloseDealer() {
         }
         for (WorkshopJob job : {WorkshopJob::putsari, WorkshopJob::mannat})
             Career.Workshop[job].Done = Dealer.Staged(job).Checked ? 1 : 0;
+        // Forged pistons go with the engine: the new car can have its own.
+        Career.Workshop[WorkshopJob::mannat].Offered = true;
         Career.FinalDriveListOpen = Dealer.StagedRearAxleList;
         Career.ShopEngines = Dealer.StagedUpgrades.Engines;
         Career.ShopHeads = Dealer.StagedUpgrades.Heads;

@@ -6,6 +6,7 @@
 #include "common/text_code_page.h"
 #include "game.h"
 #include "hub/performance.h"
+#include "hub/workshop.h"
 
 namespace kirivo {
 namespace {
@@ -102,8 +103,16 @@ void Game::HubClick(HubButton button) {
         case HubButton::Taulukko:
             OpenPointsTables();
             break;
-        case HubButton::Tilanne:
+        case HubButton::Tekniikka:
+            OpenPartsShop();
+            break;
         case HubButton::Tyosto:
+            OpenWorkshop();
+            break;
+        case HubButton::Saadot:
+            OpenAdjustments();
+            break;
+        case HubButton::Tilanne:
         case HubButton::Sponsori:
         case HubButton::Osa:
         case HubButton::Pitka:
@@ -149,11 +158,6 @@ void Game::ClickShelfHeading() {
 void Game::CloseGarage() {
     PlayEffect(kClick);
     Hide(Screen::Talli2);
-}
-
-void Game::CloseWorkshop() {
-    PlayEffect(kClick);
-    Hide(Screen::Tyosto);
 }
 
 void Game::SetDriverTeamName(const std::string& text) {
@@ -206,13 +210,45 @@ void Game::ApplyCheat(const CheatWord& cheat) {
             for (std::string_view key : kRaceCarKeys) Dealer.Offer(key);
             OpenDealer();
             break;
-        case CheatEffect::Sponsor:
         case CheatEffect::Stereo:
+            Shop.Stereo = std::string(kStereoName);
+            break;
         case CheatEffect::Accessories:
-        case CheatEffect::Workshop:
+            RaceExtras.Dice = true;
+            RaceExtras.Gauges = true;
+            RaceExtras.SteeringWheel = 1;
+            break;
+        case CheatEffect::Workshop: {
+            c.Money += 14250;
+            for (int i = 0; i < kWorkshopJobCount; ++i) {
+                auto job = static_cast<WorkshopJob>(i);
+                if (job == WorkshopJob::ilokaasu) continue;
+                c.Workshop[job].Done = 1;
+                c.Workshop[job].Offered = false;
+            }
+            // The nitrous system is bought the ordinary way, bill and all,
+            // whatever the year.
+            const int price = WorkshopPrice(WorkshopJob::ilokaasu, 0);
+            if (c.Money < price) host_.Message(std::string(WorkshopShortOfMoney(WorkshopJob::ilokaasu)));
+            c.Money -= price;
+            c.Workshop[WorkshopJob::ilokaasu].Done = 1;
+            c.Workshop[WorkshopJob::ilokaasu].Offered = false;
+            Adjustments.NitrousCheckDue = false;
+            RequestRecalculation();
+            HideOverlappingScreens();
+            ShowWorkshopPanel();
+            break;
+        }
         case CheatEffect::Parts:
-            // These open or change a screen of their own; until that screen is
-            // in the game the word is not taken, so nothing is claimed falsely.
+            FillShopListsByCheat();
+            HideOverlappingScreens();
+            Show(Screen::Tekniikka);
+            Shop.TimerRunning = true;
+            PartsShopTick();
+            break;
+        case CheatEffect::Sponsor:
+            // The sponsor screen takes this word when it comes; until then the
+            // word is not taken, so nothing is claimed falsely.
             return;
     }
     c.CheatsUsed = true;

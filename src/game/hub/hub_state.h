@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/career_state.h"
+
 namespace kirivo {
 
 // The hub's picture buttons: the fifteen menu buttons in column order, then Visa.
@@ -48,6 +50,16 @@ struct HubState {
     int RefreshIntervalMs = 500;
     bool Recalculate = false;                    // Laskuri: its value means nothing, a change does
     bool EndOfGameRun = false;
+    // The workshop panel's check box captions; the priced ones are written
+    // from the cylinder count each time the panel opens.
+    std::array<std::string, kWorkshopJobCount> WorkshopCaptions = DefaultWorkshopCaptions();
+
+    static std::array<std::string, kWorkshopJobCount> DefaultWorkshopCaptions() {
+        std::array<std::string, kWorkshopJobCount> captions;
+        for (int i = 0; i < kWorkshopJobCount; ++i)
+            captions[i] = std::string(WorkshopJobInfoOf(static_cast<WorkshopJob>(i)).Caption);
+        return captions;
+    }
 };
 
 }  // namespace kirivo

@@ -313,7 +313,7 @@ void Game::RaceStartTick() {
     if (Adjustments.ConstantRevs) {
         c.RaceRevs = 20;
     } else {
-        if (Adjustments.Gauge == GaugeType::Digital) {
+        if (Adjustments.DigitalChecked) {
             if (limiter && c.RaceRevs > 26) {
                 r.RiskPoints = Floor(r.RiskPoints) + 1;
                 c.RaceRevs = 25;

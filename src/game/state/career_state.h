@@ -32,7 +32,9 @@ const WorkshopJobInfo& WorkshopJobInfoOf(WorkshopJob job);
 
 struct WorkshopOption {
     int Done = 0;          // 0 or 1: carried out
-    bool Offered = false;  // can still be bought (meaningful only where the job has it)
+    // Can still be bought. Every check box of the panel starts clickable; the
+    // save file keeps the flag only for the jobs that have it.
+    bool Offered = true;
 };
 
 class WorkshopOptions {

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include "cars/parts_catalogue.h"
+#include "tuning_support.h"
+
+namespace kirivo {
+namespace {
+
+using testing::TuningFixture;
+
+struct Shop : TuningFixture {
+    explicit Shop(std::string_view car = "Picture1", int year = 1980) : TuningFixture(car, year) {
+        game.HubClick(HubButton::Tekniikka);
+        host.Messages.clear();
+    }
+};
+
+TEST(PartsCatalogue, EveryCategoryHoldsItsPartsInShopOrder) {
+    const std::pair<int, std::size_t> counts[] = {{1, 33}, {2, 10}, {3, 9},  {4, 19},  {5, 10}, {6, 4},  {7, 8},
+                                                  {8, 6},  {9, 7},  {10, 9}, {11, 14}, {12, 18}, {13, 5}, {14, 5}};
+    for (auto [code, count] : counts) EXPECT_EQ(CataloguePartsOf(code).size(), count) << code;
+    EXPECT_EQ(CataloguePartsOf(1).front().Name, "1.0s-4");
+    EXPECT_EQ(CataloguePartsOf(1).back().Name, "10.5v-12");
+    EXPECT_EQ(CataloguePartsOf(14).back().Name, "Konin säädettävä");
+    // Every tyre has its life and mark width.
+    for (const CataloguePart& tyre : CataloguePartsOf(12)) EXPECT_NE(TyreFiguresOf(tyre.Name), nullptr) << tyre.Name;
+    EXPECT_EQ(ShopCategoryOf(9)->List, "Combo11");
+    EXPECT_EQ(ShopCategoryOf(10)->Title, "Putkistot");
+}
+
+TEST(PartsShop, OpeningNeedsACarOrStockAndRebuildsTheFixedLists) {
+    testing::GameFixture bare;
+    bare.game.NewCareer("Pelaaja", 1, 1980);
+    bare.host.Messages.clear();
+    bare.game.HubClick(HubButton::Tekniikka);
+    EXPECT_FALSE(bare.game.IsVisible(Screen::Tekniikka));
+    EXPECT_EQ(bare.host.Messages, std::vector<std::string>{"Sinulla ei ole autoa eikä varastossa osia..."});
+    // Parts in stock are reason enough to come in.
+    bare.game.Career.PartsInventory = {"vakio kumet"};
+    bare.game.HubClick(HubButton::Tekniikka);
+    EXPECT_TRUE(bare.game.IsVisible(Screen::Tekniikka));
+
+    Shop f;
+    EXPECT_TRUE(f.game.Shop.TimerRunning);
+    const auto& cams = f.game.ShopList(3);
+    EXPECT_EQ(cams.back(), "290 ralli nokka");
+    EXPECT_EQ(f.game.ShopList(9).back(), "Sports Peltisarja");
+    EXPECT_EQ(f.game.ShopList(11).size(), 13u);
+    // Success opens the sharper cams, the rally manifold and the light carbon rims.
+    f.career().Division = "1";
+    f.career().Trophies.Win(Trophy::smpokaali);
+    f.career().CompletedRuns = 1;
+    f.game.ClosePartsShop();
+    f.game.HubClick(HubButton::Tekniikka);
+    const std::vector<std::string> tail(cams.end() - 3, cams.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"320 ralli nokka", "350 ralli nokka", "400 super nokka"}));
+    EXPECT_EQ(f.game.ShopList(9).back(), "Ralli Peltisarja");
+    const auto& rims = f.game.ShopList(11);
+    EXPECT_EQ(*(std::find(rims.begin(), rims.end(), "17´-Aluvanteet") + 1), "12´-Hiilikuitu");
+}
+
+TEST(PartsShop, EraRulesForTurbosAndCoolers) {
+    struct Case {
+        int year;
+        bool turbos, coolers;
+    };
+    for (Case c : {Case{1974, false, false}, Case{1975, true, false}, Case{1976, true, false}, Case{1977, true, true}}) {
+        TuningFixture f("Picture2", c.year);
+        f.part(PartKind::Turbo) = "Garret 1";
+        f.part(PartKind::Cooler) = "Pieni cooler";
+        f.game.HubClick(HubButton::Tekniikka);
+        EXPECT_EQ(f.game.ShopListEnabled(7), c.turbos) << c.year;
+        EXPECT_EQ(f.game.ShopListEnabled(8), c.coolers) << c.year;
+        EXPECT_EQ(f.part(PartKind::Turbo).empty(), !c.turbos) << c.year;
+        EXPECT_EQ(f.part(PartKind::Cooler).empty(), !c.coolers) << c.year;
+    }
+}
+
+TEST(PartsShop, BuyingChecksInOrderAndTakesTheExactPrice) {
+    Shop f;
+    // Money first: exactly the price is enough, one mark less is not.
+    f.career().Money = 6599;
+    f.Buy(1, "5.0v-8");
+    EXPECT_EQ(f.LastMessage(), "Ei sinulla ole varaa!!");
+    f.career().Money = 6600;
+    f.Buy(1, "5.0v-8");
+    EXPECT_EQ(f.LastMessage(), "Osa ostettu");
+    EXPECT_EQ(f.career().Money, 0);
+    EXPECT_EQ(f.stock(), std::vector<std::string>{"5.0v-8"});
+
+    // Nothing chosen, then a stock part chosen.
+    f.career().Money = 1000;
+    f.game.Shop.Selected.clear();
+    f.game.Shop.Price = 0;
+    f.game.BuyPart();
+    EXPECT_EQ(f.LastMessage(), "Ei ole järkeä maksaa tyhjästä");
+    f.game.SelectStockItem(0);
+    f.game.Shop.Price = 0;
+    f.game.BuyPart();
+    EXPECT_EQ(f.LastMessage(), "Etkai sinä nyt itseltäsi osia osta?!?!");
+    EXPECT_EQ(f.career().Money, 1000);
+
+    // With auto install the compatibility rules come before the empty test.
+    f.game.Shop.AutoInstall = true;
+    f.game.Shop.Selected = "Pieni cooler";
+    f.game.Shop.SelectedFromStock = true;
+    f.game.Shop.Price = 0;
+    f.game.BuyPart();
+    EXPECT_EQ(f.LastMessage(), "Mitä sinä coolerilla ilman turboa???");
+}
+
+TEST(PartsShop, BuyingTyresIntoStockStillSetsWearMarksAndPressures) {
+    Shop f;
+    f.career().TyreWear = 2;
+    f.random.Script({0.99, 0.0});
+    f.Buy(12, "225 Normaalikumet");
+    EXPECT_EQ(f.career().TyreWear, 20);
+    EXPECT_EQ(f.game.PlayerMarkWidth, 90);
+    EXPECT_EQ(f.game.Adjustments.FrontPressureSlider, 6);
+    EXPECT_EQ(f.game.Adjustments.RearPressureSlider, 0);
+    EXPECT_EQ(f.stock().back(), "225 Normaalikumet");
+}
+
+TEST(PartsShop, AutoInstallKeepsTheOldPartButScrapsAnOldSuspension) {
+    Shop f;
+    const std::string oldEngine = f.part(PartKind::Engine);
+    f.Buy(1, "1.8s-4", true);
+    EXPECT_EQ(f.part(PartKind::Engine), "1.8s-4");
+    EXPECT_EQ(f.stock(), std::vector<std::string>{oldEngine});
+    EXPECT_EQ(f.game.Shop.CategoryTag, 0);
+    // The first stock entry is selected afterwards, with its offer; the picture is cleared.
+    EXPECT_EQ(f.game.Shop.Selected, oldEngine);
+    EXPECT_TRUE(f.game.Shop.SelectedFromStock);
+    EXPECT_EQ(f.game.Shop.PictureCode, 0);
+
+    f.Buy(14, "60 mm alusta", true);
+    EXPECT_EQ(f.part(PartKind::Suspension), "60 mm alusta");
+    EXPECT_EQ(f.stock(), std::vector<std::string>{oldEngine});
+}
+
+TEST(PartsShop, CompatibilityRulesRefuseBothWaysButNotIntoStock) {
+    // A cooler needs a turbo.
+    {
+        Shop f;
+        f.Buy(8, "Normaali cooler", true);
+        EXPECT_EQ(f.LastMessage(), "Mitä sinä coolerilla ilman turboa???");
+        EXPECT_TRUE(f.part(PartKind::Cooler).empty());
+        f.Buy(8, "Normaali cooler");
+        EXPECT_EQ(f.LastMessage(), "Osa ostettu");
+        f.InstallFromStock("Normaali cooler");
+        EXPECT_EQ(f.LastMessage(), "Mitä sinä coolerilla ilman turboa???");
+        f.part(PartKind::Turbo) = "Garret 1";
+        f.host.Messages.clear();
+        f.InstallFromStock("Normaali cooler");
+        EXPECT_TRUE(f.host.Messages.empty());
+        EXPECT_EQ(f.part(PartKind::Cooler), "Normaali cooler");
+    }
+    // A header manifold and a turbo do not go together, whichever comes first.
+    {
+        Shop f;
+        f.part(PartKind::Turbo) = "Garret 1";
+        f.Buy(9, "Tehdas Peltisarja", true);
+        EXPECT_EQ(f.LastMessage(), "Et voi asentaa peltisarjaa turbon kanssa!!");
+        f.part(PartKind::Turbo).clear();
+        f.Buy(9, "Tehdas Peltisarja", true);
+        EXPECT_EQ(f.part(PartKind::ExhaustManifold), "Tehdas Peltisarja");
+        EXPECT_EQ(f.career().PartsFlag, 1);
+        f.Buy(7, "Garret 1", true);
+        EXPECT_EQ(f.LastMessage(), "Et voi asentaa turboa peltisarjan kanssa!!");
+        EXPECT_TRUE(f.part(PartKind::Turbo).empty());
+        f.Buy(7, "Garret 1");
+        EXPECT_EQ(f.LastMessage(), "Osa ostettu");
+        // Taking the manifold off lifts the ban.
+        f.game.RemoveInstalledPart(9);
+        EXPECT_EQ(f.career().PartsFlag, 0);
+        f.host.Messages.clear();
+        f.InstallFromStock("Garret 1");
+        EXPECT_EQ(f.part(PartKind::Turbo), "Garret 1");
+        EXPECT_TRUE(f.host.Messages.empty());
+    }
+}
+
+TEST(PartsShop, InstallingFromStockWantsTheOldPartOffFirst) {
+    Shop f;
+    struct Case {
+        int code;
+        std::string_view part;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {1, "2.0s-4", "Irroita ensin vanha pannu"},   {2, "16-v twincam", "Irroita ensin vanha kantesi"},
+        {4, "vakio kaasari", "Irroita ensin vanha kaasarisi"}, {5, "5-v", "Irroita ensin vanha lootasi"},
+        {11, "14´-Aluvanteet", "Irroita ensin vanha vanteesi"},
+    };
+    f.career().Money = 100000;
+    for (const Case& c : cases) {
+        f.Buy(c.code, c.part);
+        f.InstallFromStock(c.part);
+        EXPECT_EQ(f.LastMessage(), c.message);
+        EXPECT_NE(f.StockIndexOf(c.part), -1);
+    }
+    // Off with the old engine (into the stock), on with the new.
+    const std::string old = f.part(PartKind::Engine);
+    f.game.RemoveInstalledPart(1);
+    EXPECT_EQ(f.LastMessage(), "Moottori irroitettu ja lisätty osiin");
+    EXPECT_EQ(f.stock().back(), old);
+    f.InstallFromStock("2.0s-4");
+    EXPECT_EQ(f.part(PartKind::Engine), "2.0s-4");
+    EXPECT_EQ(f.StockIndexOf("2.0s-4"), -1);
+    // Intakes have no such test: a second one simply replaces the first.
+    f.Buy(13, "turbon imusarja");
+    f.host.Messages.clear();
+    f.InstallFromStock("turbon imusarja");
+    EXPECT_EQ(f.part(PartKind::Intake), "turbon imusarja");
+    EXPECT_TRUE(f.host.Messages.empty());
+    // Nothing selected.
+    f.game.Shop.StockIndex = -1;
+    f.game.InstallFromStock();
+    EXPECT_EQ(f.LastMessage(), "Ei ole yhtään osaa valittuna");
+}
+
+TEST(PartsShop, InstallingOffersTheMatchingJobsAgain) {
+    Shop f("Picture25");
+    auto& w = f.career().Workshop;
+    for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::mannat, WorkshopJob::laskettu, WorkshopJob::sips,
+                            WorkshopJob::lukko, WorkshopJob::ahto}) {
+        w[job].Done = 1;
+        w[job].Offered = false;
+    }
+    f.career().Money = 100000;
+    const int hp = f.career().Horsepower;
+    f.random.Script({0.0});  // the ignition's new random setting: −5
+    f.game.RemoveInstalledPart(1);
+    f.Buy(1, "7.0v-10", true);
+    EXPECT_EQ(f.game.Adjustments.IgnitionTiming, -5);
+    f.Buy(2, "32-v twincam", true);
+    f.Buy(4, "4-piste ruisku", true);
+    f.Buy(6, "superlyhyt", true);
+    f.Buy(7, "Twinturbo", true);
+    for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::mannat, WorkshopJob::laskettu, WorkshopJob::sips,
+                            WorkshopJob::lukko, WorkshopJob::ahto}) {
+        EXPECT_FALSE(w.IsDone(job)) << static_cast<int>(job);
+        EXPECT_TRUE(w.IsOffered(job)) << static_cast<int>(job);
+    }
+    // A carburettor does not bring the chip back.
+    w[WorkshopJob::sips].Offered = false;
+    f.Buy(4, "2x45mm Weberin tuplat", true);
+    EXPECT_FALSE(w.IsOffered(WorkshopJob::sips));
+    // The hub's figures follow at once.
+    EXPECT_GT(f.career().Horsepower, hp);
+}
+
+TEST(PartsShop, RemovingParts) {
+    Shop f;  // the Fiat drives its front wheels
+    f.part(PartKind::FinalDrive) = "vakio perä";
+    f.game.RemoveInstalledPart(6);
+    EXPECT_EQ(f.LastMessage(), "No eikai etuvetosten (perää) kukaan osta");
+    EXPECT_EQ(f.part(PartKind::FinalDrive), "vakio perä");
+    f.part(PartKind::Turbo).clear();
+    f.game.RemoveInstalledPart(7);
+    EXPECT_EQ(f.LastMessage(), "Ei ole mitään irroitettavaa");
+    // The motorbikes' engines come off and are kept; a name the shop never heard of is scrapped.
+    f.part(PartKind::Engine) = "1000 Cu s-2";
+    f.game.RemoveInstalledPart(1);
+    EXPECT_EQ(f.stock().back(), "1000 Cu s-2");
+    f.part(PartKind::Head) = "Ihmekansi";
+    f.game.RemoveInstalledPart(2);
+    EXPECT_TRUE(f.part(PartKind::Head).empty());
+    EXPECT_EQ(f.StockIndexOf("Ihmekansi"), -1);
+    EXPECT_EQ(f.LastMessage(), "Kansi irroitettu ja lisätty osiin");
+    // The stereo.
+    f.game.RemoveStereo();
+    EXPECT_EQ(f.LastMessage(), "Ei ole stereoita!!");
+    f.game.Shop.Stereo = "Auto hi-fi laitteet";
+    f.game.RemoveStereo();
+    EXPECT_EQ(f.LastMessage(), "Auto hi-fi laitteisto irroitettu ja lisätty osiin");
+    EXPECT_TRUE(f.game.Shop.Stereo.empty());
+    EXPECT_EQ(f.stock().back(), "Auto hi-fi laitteet");
+}
+
+TEST(PartsShop, ResaleOffersCarryARandomBonus) {
+    Shop f;
+    f.stock() = {"Garret 1", "Elokuva Renkaat", "Tekomännät", "Kissanpentuja"};
+    struct Case {
+        int index;
+        double draw;
+        int offer;
+    };
+    for (Case c : {Case{0, 0.1, 2050}, Case{0, 0.5, 2030}, Case{0, 0.9, 2000}, Case{1, 0.1, 0}, Case{2, 0.1, 50},
+                   Case{2, 0.9, 0}, Case{3, 0.1, 10}}) {
+        f.random.Script({c.draw});
+        f.game.SelectStockItem(c.index);
+        EXPECT_EQ(f.game.Shop.Price, c.offer) << c.index << " " << c.draw;
+    }
+    EXPECT_EQ(f.game.Shop.PictureCode, 0);  // the kittens have no category picture
+    f.random.Script({0.1});
+    f.game.SelectStockItem(0);
+    EXPECT_EQ(f.game.Shop.PictureCode, 7);
+
+    // Selling pays the offer shown; an oddity has its own word on the way out.
+    const int money = f.career().Money;
+    f.game.SellPart();
+    EXPECT_EQ(f.career().Money, money + 2050);
+    f.game.SelectStockItem(f.StockIndexOf("Kissanpentuja"));
+    f.game.SellPart();
+    EXPECT_EQ(f.LastMessage(), "Myit juuri kissanpentusi pois.");
+    f.game.Shop.StockIndex = -1;
+    f.game.SellPart();
+    EXPECT_EQ(f.LastMessage(), "Ei ole yhtään osaa valittuna");
+}
+
+TEST(PartsShop, OdditiesFromTheMagazine) {
+    Shop f;
+    f.stock() = {"Paukkulaakerit", "Nopat ja kuuset", "Auto hi-fi laitteet", "Ralli ratti & penkki",
+                 "Sports mittaristo"};
+    f.InstallFromStock("Paukkulaakerit");
+    EXPECT_EQ(f.LastMessage(), "Joku taas pisti sinua halvalla. Ei pakoputken paukkulaakereilla ole mitään virkaa!");
+    EXPECT_NE(f.StockIndexOf("Paukkulaakerit"), -1);
+    f.InstallFromStock("Nopat ja kuuset");
+    EXPECT_TRUE(f.game.RaceExtras.Dice);
+    f.InstallFromStock("Auto hi-fi laitteet");
+    EXPECT_EQ(f.game.Shop.Stereo, "Auto hi-fi laitteet");
+    f.InstallFromStock("Ralli ratti & penkki");
+    EXPECT_EQ(f.game.RaceExtras.SteeringWheel, 1);
+    f.InstallFromStock("Sports mittaristo");
+    EXPECT_TRUE(f.game.RaceExtras.Gauges);
+    EXPECT_EQ(f.stock(), std::vector<std::string>{"Paukkulaakerit"});
+}
+
+TEST(PartsShop, AdvertisingKeepsTheAskingPriceWithinReach) {
+    Shop f;
+    f.stock() = {"Elokuva Renkaat", "Garret 1", "vakio kumet"};
+    // The film tyres bring nothing, so the ceiling is the roll itself: 30 + 20 = 50.
+    f.game.SelectStockItem(0);
+    f.game.AdvertisePart();
+    EXPECT_TRUE(f.game.Shop.AskingPanelShown);
+    f.game.Shop.AskingPrice = "51";
+    f.random.Script({0.4});
+    f.game.ConfirmAdvert();
+    EXPECT_EQ(f.LastMessage(), "Sinulla on aivan liian kova hinta, et saa koskaan myytyä osiasi");
+    EXPECT_TRUE(f.game.Shop.AskingPanelShown);
+    f.game.Shop.AskingPrice = "50";
+    f.random.Script({0.4});
+    f.game.ConfirmAdvert();
+    EXPECT_FALSE(f.game.Shop.AskingPanelShown);
+    EXPECT_EQ(f.game.Magazine.Adverts, std::vector<std::string>{"Elokuva Renkaat"});
+    EXPECT_EQ(f.game.Magazine.AdvertTotal, 50);
+    EXPECT_EQ(f.stock().front(), "Garret 1");
+
+    // A turbo: (2000 + 30) × 2 + 30 = 4090 at the lowest roll.
+    f.game.SelectStockItem(0);
+    f.game.AdvertisePart();
+    f.game.Shop.AskingPrice = "4090";
+    f.random.Script({0.0});
+    f.game.ConfirmAdvert();
+    EXPECT_EQ(f.game.Magazine.AdvertTotal, 4140);
+
+    // Six adverts are the most the magazine takes.
+    f.game.Magazine.Adverts.resize(6);
+    f.game.SelectStockItem(0);
+    f.game.AdvertisePart();
+    EXPECT_EQ(f.LastMessage(), "Sinulla on lehdessä jo 6 ilmoitusta. Odota ensin että ne ostetaan..");
+    EXPECT_FALSE(f.game.Shop.AskingPanelShown);
+}
+
+TEST(PartsShop, TheTimerRefreshesTheLabelsAndTheTyreTooltipShowsWear) {
+    Shop f;
+    f.part(PartKind::Rim) = "16´-Aluvanteet";
+    EXPECT_NE(f.game.Shop.Labels[10], "16´-Aluvanteet");
+    f.game.PartsShopTick();
+    EXPECT_EQ(f.game.Shop.Labels[10], "16´-Aluvanteet");
+    f.career().TyreWear = 12;
+    EXPECT_EQ(f.game.TyreLabelTooltip(), "Renkaat ovat kuluneet: 12%/10-20%. Irroitatko ne??");
+}
+
+TEST(PartsShop, ClosingMaySetOffARumour) {
+    Shop f;
+    f.career().DriverName = "Ville";
+    f.random.Script({0.0});
+    f.game.ClosePartsShop();
+    EXPECT_FALSE(f.game.IsVisible(Screen::Tekniikka));
+    EXPECT_FALSE(f.game.Shop.TimerRunning);
+    EXPECT_TRUE(f.game.IsVisible(Screen::Lehti));
+    EXPECT_EQ(f.game.Magazine.Text.rfind("Ville vaihtaa tekniikkaa.", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kirivo
