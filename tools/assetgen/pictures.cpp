@@ -1,5 +1,5 @@
 // Draws the game's pictures into kuvat/: hub, garage, menu buttons, trophies,
-// the dealer's cars and the race screens.
+// the dealer's cars, the race screens and the tuning screens.
 #include <QString>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "paint_common.h"
 #include "pictures_art.h"
 #include "pictures_cars.h"
+#include "pictures_tuning_common.h"
 #include "ui/cars/dealer_layout.h"
 
 namespace assetgen {
@@ -92,6 +93,57 @@ bool MakeRacePictures(const std::filesystem::path& dir) {
     return ok;
 }
 
+struct PartPictureName {
+    const char* file;
+    art::PartKind kind;
+};
+
+// The parts shop's category pictures, in shop order.
+constexpr PartPictureName kPartPictures[] = {
+    {"Moottorik.png", art::PartKind::Engine},     {"Kansik.png", art::PartKind::Head},
+    {"Nokkak.png", art::PartKind::Camshaft},      {"Kaasarik.png", art::PartKind::Carburettor},
+    {"Lootak.png", art::PartKind::Gearbox},       {"Peräk.png", art::PartKind::RearAxle},
+    {"Turbok.png", art::PartKind::Turbo},         {"Coolerk.png", art::PartKind::Intercooler},
+    {"Pakosarjak.png", art::PartKind::Headers},   {"Putkik.png", art::PartKind::Exhaust},
+    {"Vanteetk.png", art::PartKind::Rim},         {"Kumetk.png", art::PartKind::Tyre},
+    {"Imusarjak.png", art::PartKind::Intake},     {"Alustak.png", art::PartKind::Suspension},
+};
+
+// The parts shop, the adjustments screen with the chassis side view, and the
+// workshop panel.
+bool MakeTuningPictures(const std::filesystem::path& dir) {
+    const std::filesystem::path partDir = dir / "osat", chassisDir = dir / "alusta";
+    for (const auto& d : {partDir, chassisDir}) {
+        std::error_code ec;
+        std::filesystem::create_directories(d, ec);
+        if (ec) {
+            std::fprintf(stderr, "kansiota %s ei voi tehdä: %s\n", d.string().c_str(), ec.message().c_str());
+            return false;
+        }
+    }
+    bool ok = paint::Save(art::PartsShopBackground(), dir / "tekniikka.jpg");
+    for (const auto& part : kPartPictures) ok = paint::Save(art::PartPicture(part.kind), partDir / part.file) && ok;
+    ok = paint::Save(art::AdjustmentsBackground(), dir / "säädöt.jpg") && ok;
+    ok = paint::Save(art::WorkshopBackground(), dir / "konehuone.jpg") && ok;
+
+    // Side-view pieces come in pairs: an odd number is the mask, the next even one the picture.
+    const art::RimStyle rims[] = {art::RimStyle::Alloy, art::RimStyle::Steel, art::RimStyle::Carbon};
+    for (int i = 0; i < 3; ++i) {
+        const QImage wheels = art::WheelPairPicture(rims[i]);
+        ok = paint::Save(art::tuning::MaskOf(wheels), chassisDir / ("Alusta" + std::to_string(2 * i + 1) + ".png")) && ok;
+        ok = paint::Save(wheels, chassisDir / ("Alusta" + std::to_string(2 * i + 2) + ".png")) && ok;
+    }
+    const art::BodyPose poses[] = {art::BodyPose::Level, art::BodyPose::NoseDown, art::BodyPose::NoseUp};
+    for (int i = 0; i < 3; ++i) {
+        const QImage body = art::BodyPicture(poses[i]);
+        ok = paint::Save(art::tuning::MaskOf(body), chassisDir / ("Kori" + std::to_string(2 * i + 1) + ".png")) && ok;
+        ok = paint::Save(body, chassisDir / ("Kori" + std::to_string(2 * i + 2) + ".png")) && ok;
+    }
+    for (int softness = 1; softness <= 3; ++softness)
+        ok = paint::Save(art::TyrePressurePicture(softness), chassisDir / ("Paine" + std::to_string(softness) + ".png")) && ok;
+    return ok;
+}
+
 }  // namespace
 
 bool MakePictures(const std::filesystem::path& gameDir) {
@@ -139,6 +191,7 @@ bool MakePictures(const std::filesystem::path& gameDir) {
     }
     ok = paint::Save(art::DealerBackground(), dir / "asfaltti.jpg") && ok;
     ok = MakeRacePictures(dir) && ok;
+    ok = MakeTuningPictures(dir) && ok;
     return ok;
 }
 

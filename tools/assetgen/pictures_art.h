@@ -88,4 +88,45 @@ QImage SponsorSticker(int number);
 // How many sponsors have a sticker.
 inline constexpr int kStickerCount = 26;
 
+// The parts shop page (800 x 600): the shop mood behind four empty column
+// panels, their row plates, the picture frame and the stock heading.
+QImage PartsShopBackground();
+
+// The parts shop's category pictures, one per category in shop order.
+enum class PartKind {
+    Engine,        // Moottorik
+    Head,          // Kansik
+    Camshaft,      // Nokkak
+    Carburettor,   // Kaasarik
+    Gearbox,       // Lootak
+    RearAxle,      // Peräk
+    Turbo,         // Turbok
+    Intercooler,   // Coolerk
+    Headers,       // Pakosarjak
+    Exhaust,       // Putkik
+    Rim,           // Vanteetk
+    Tyre,          // Kumetk
+    Intake,        // Imusarjak
+    Suspension,    // Alustak
+};
+// A 170 x 130 studio picture of one part on a transparent ground.
+QImage PartPicture(PartKind kind);
+
+// The adjustments page (800 x 600): a setup bay behind the panels, with a
+// clean studio backdrop where the chassis side view is drawn.
+QImage AdjustmentsBackground();
+
+// Side-view pieces of the player's car, facing left, for the chassis view.
+enum class RimStyle { Alloy, Steel, Carbon };
+// The 200 x 200 wheel pair standing on the floor line.
+QImage WheelPairPicture(RimStyle rims);
+enum class BodyPose { Level, NoseDown, NoseUp };
+// The 228 x 200 body without wheels.
+QImage BodyPicture(BodyPose pose);
+// A tyre seen from the front, 70 x 90: 1 hard, 2 normal, 3 soft.
+QImage TyrePressurePicture(int softness);
+
+// The workshop panel background (610 x 530): a machine shop with the job plates.
+QImage WorkshopBackground();
+
 }  // namespace assetgen::art
