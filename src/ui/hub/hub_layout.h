@@ -19,5 +19,14 @@ constexpr QRect kDriverPanel(190, 270, 370, 60);
 constexpr QRect kLogPanel(190, 340, 370, 250);
 constexpr QRect kInfoPanel(575, 340, 215, 250);
 constexpr QRect kGaragePanel(185, 65, 610, 530);
+// The engine workshop panel `työstö` takes the same place as the garage.
+// Inside it (panel coordinates): the sixteen jobs in two columns of eight
+// plates, and "Sulje" at the bottom right.
+constexpr QRect kWorkshopPanel(185, 65, 610, 530);
+constexpr QPoint kWorkshopJobsTopLeft(16, 64);
+constexpr QSize kWorkshopJobPlate(282, 46);
+constexpr int kWorkshopColumnStep = 296;
+constexpr int kWorkshopRowStep = 52;
+constexpr QRect kWorkshopClose(490, 484, 100, 32);
 
 }  // namespace kirivo::ui::hub_layout
