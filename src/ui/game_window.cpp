@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ui/cars/adjustments_screen.h"
 #include "ui/cars/dealer_screen.h"
+#include "ui/cars/parts_shop_screen.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
@@ -24,6 +26,10 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
     dealer_->hide();
     tables_ = new PointsTableScreen(game_, pictures, [this] { SyncAll(); }, this);
     tables_->hide();
+    shop_ = new PartsShopScreen(game_, pictures, [this] { SyncAll(); }, this);
+    shop_->hide();
+    adjustments_ = new AdjustmentsScreen(game_, pictures, [this] { SyncAll(); }, this);
+    adjustments_->hide();
     race_ = new RaceScreen(game_, pictures, host, [this] { SyncAll(); }, this);
     race_->hide();
 
@@ -63,6 +69,15 @@ void GameCanvas::SyncAll() {
     if (game_.IsVisible(Screen::Taulukko)) {
         tables_->raise();
         tables_->Sync();
+    }
+    // The parts shop keeps its refresh timer in step while hidden.
+    shop_->setVisible(game_.IsVisible(Screen::Tekniikka));
+    if (game_.IsVisible(Screen::Tekniikka)) shop_->raise();
+    shop_->Sync();
+    adjustments_->setVisible(game_.IsVisible(Screen::Saadot));
+    if (game_.IsVisible(Screen::Saadot)) {
+        adjustments_->raise();
+        adjustments_->Sync();
     }
     // The race screen also keeps its timers in step while hidden.
     race_->setVisible(game_.IsVisible(Screen::Tie));

@@ -17,6 +17,8 @@ class HubScreen;
 class DealerScreen;
 class RaceScreen;
 class PointsTableScreen;
+class PartsShopScreen;
+class AdjustmentsScreen;
 
 class GameCanvas : public QWidget {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     DealerScreen* Dealer() const { return dealer_; }
     RaceScreen* Race() const { return race_; }
     PointsTableScreen* PointsTables() const { return tables_; }
+    PartsShopScreen* PartsShop() const { return shop_; }
+    AdjustmentsScreen* Adjustments() const { return adjustments_; }
     QTimer& HubTimer() { return hubTimer_; }
 
 signals:
@@ -41,6 +45,8 @@ private:
     DealerScreen* dealer_ = nullptr;
     RaceScreen* race_ = nullptr;
     PointsTableScreen* tables_ = nullptr;
+    PartsShopScreen* shop_ = nullptr;
+    AdjustmentsScreen* adjustments_ = nullptr;
     QTimer hubTimer_;
     QTimer soundTimer_;
     QTimer trackStartTimer_;

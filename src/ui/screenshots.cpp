@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 
 #include "game.h"
@@ -112,6 +113,53 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     game.OpenPointsTables();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("taulukko.png")) && ok;
+
+    // The parts shop: a bigger turbo fitted by the auto install, parts in stock
+    // and one of them selected.
+    game.ClosePointsTables();
+    game.Career.Money = 100000;
+    game.HubClick(HubButton::Tekniikka);
+    game.Shop.AutoInstall = true;
+    if (!game.ShopList(7).empty()) {
+        game.SelectShopItem(7, game.ShopList(7).back());
+        game.BuyPart();
+    }
+    game.Shop.AutoInstall = false;
+    for (int code : {3, 12, 10}) {
+        game.SelectShopItem(code, game.ShopList(code).back());
+        game.BuyPart();
+    }
+    game.SelectStockItem(1);
+    game.HoverRemovalLabel(7);
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("tekniikka.png")) && ok;
+
+    // The workshop panel with a few jobs done.
+    game.ClosePartsShop();
+    game.HubClick(HubButton::Tyosto);
+    for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::venttiilit, WorkshopJob::kytkin})
+        game.BuyWorkshopJob(job);
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("tyosto.png")) && ok;
+
+    // The adjustments: boost and gearing on, an adjustable suspension with the nose down on
+    // alloy rims, soft rear tyres, the nitrous system due for its check and the
+    // analogue gauge.
+    game.CloseWorkshop();
+    game.BuyWorkshopJob(WorkshopJob::ahto);
+    game.BuyWorkshopJob(WorkshopJob::Valitys);
+    game.Career.Part(PartKind::Suspension) = "Konin säädettävä";
+    game.Career.Part(PartKind::Rim) = "15´-Aluvanteet";
+    game.Career.Workshop[WorkshopJob::ilokaasu].Done = 1;
+    game.Adjustments.NitrousCheckDue = true;
+    game.HubClick(HubButton::Saadot);
+    game.SetBoost(std::min(3, game.Adjustments.BoostMax));
+    game.SetFrontClearance(24);
+    game.SetRearClearance(12);
+    game.SetRearPressure(6);
+    game.ClickAnalogueGauge();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("saadot.png")) && ok;
 
     for (const QString& missing : pictures.TakeMissing())
         std::fprintf(stderr, "Puuttuva kuva: %s\n", missing.toLocal8Bit().constData());

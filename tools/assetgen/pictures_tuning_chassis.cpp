@@ -26,8 +26,11 @@ const QColor kEdge(0, 0, 0, 190);
 constexpr QPointF kFrontWheel(42, 160), kRearWheel(158, 160);
 constexpr double kTyreR = 30, kRimR = 20;
 
-// And where the body's arches sit in the 228 x 200 body picture.
+// And where the body's arches sit in the 228 x 200 body picture, before the
+// whole body is lowered by kBodyDrop so that at the usual lift the arches
+// hug the tyres rather than float over them.
 constexpr QPointF kFrontArch(49, 167), kRearArch(165, 167);
+constexpr double kBodyDrop = 5;
 constexpr double kArchR = 34;
 
 QPainterPath Circle(QPointF c, double r) {
@@ -341,7 +344,7 @@ void PaintBody(QPainter& p) {
     // circle a little larger than the tyre at its highest, so the screen's
     // lowest stance and the tilted poses never cover the tyre.
     for (QPointF c : {kFrontArch, kRearArch}) {
-        const QPointF tyreCentre(c.x(), c.y() + 5);
+        const QPointF tyreCentre(c.x(), c.y() + 5 - kBodyDrop);
         const QPainterPath well = ArchCut(c).subtracted(Circle(tyreCentre, kTyreR + 3)).intersected(BodyOutline());
         QLinearGradient wg(0, c.y() - kArchR, 0, c.y());
         wg.setColorAt(0.0, QColor(0x06, 0x06, 0x08));
@@ -617,6 +620,7 @@ QImage BodyPicture(BodyPose pose) {
     QImage img = Supersampled(228, 200, kSS, [&](QPainter& p) {
         // Tilt round the middle of the wheelbase at axle height.
         const QPointF pivot((kFrontArch.x() + kRearArch.x()) / 2, kFrontArch.y());
+        p.translate(0, kBodyDrop);
         p.translate(pivot);
         p.rotate(tilt);
         p.translate(-pivot);

@@ -7,6 +7,7 @@
 #include "ui/cars/car_pictures.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_layout.h"
+#include "ui/hub/workshop_panel.h"
 #include "ui/style.h"
 
 namespace kirivo::ui {
@@ -97,6 +98,9 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
     garage_ = new GaragePanel(game_, pictures_, changed_, this);
     garage_->move(kGaragePanel.topLeft());
     garage_->hide();
+    workshop_ = new WorkshopPanel(game_, pictures_, changed_, this);
+    workshop_->move(kWorkshopPanel.topLeft());
+    workshop_->hide();
 
     Sync();
 }
@@ -166,6 +170,8 @@ void HubScreen::Sync() {
     setEnabled(hub.Enabled);
     garage_->setVisible(game_.IsVisible(Screen::Talli2));
     garage_->Sync();
+    workshop_->setVisible(game_.IsVisible(Screen::Tyosto));
+    if (game_.IsVisible(Screen::Tyosto)) workshop_->Sync();
 }
 
 void HubScreen::paintEvent(QPaintEvent*) {

@@ -15,6 +15,7 @@
 namespace kirivo::ui {
 
 class GaragePanel;
+class WorkshopPanel;
 
 class HubScreen : public QWidget {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     QLabel* CheaterLabel() const { return huijari_; }
     QListWidget* CareerLog() const { return kirja_; }
     GaragePanel* Garage() const { return garage_; }
+    WorkshopPanel* Workshop() const { return workshop_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -65,6 +67,7 @@ private:
     QLabel* division_ = nullptr;
     QListWidget* kirja_ = nullptr;
     GaragePanel* garage_ = nullptr;
+    WorkshopPanel* workshop_ = nullptr;
 };
 
 }  // namespace kirivo::ui

@@ -1,0 +1,104 @@
+#pragma once
+// The parts shop `Tekniikka`: installed parts with their removal labels, the
+// fourteen shop lists, the picture frame, the stock list `osat` and the
+// asking-price panel.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "ui/pictures.h"
+
+namespace kirivo::ui {
+
+class RemovalLabel;
+
+class PartsShopScreen : public QWidget {
+    Q_OBJECT
+public:
+    PartsShopScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
+    void Sync();
+
+    // By category code 1..14.
+    QLabel* InstalledLabel(int code) const;
+    QComboBox* ShopList(int code) const;
+    QLabel* StereoLabel() const;
+    QLabel* Heading() const { return heading_; }
+    QLabel* PictureFrame() const { return picture_; }
+    QLabel* SelectedLabel() const { return selected_; }
+    QLabel* PriceLabel() const { return price_; }
+    QCheckBox* AutoInstallBox() const { return auto_; }
+    QPushButton* BuyButton() const { return buy_; }
+    QPushButton* SellButton() const { return sell_; }
+    QPushButton* InstallButton() const { return install_; }
+    QPushButton* AdvertiseButton() const { return advertise_; }
+    QPushButton* CloseButton() const { return close_; }
+    QListWidget* StockList() const { return stock_; }
+    QFrame* AskingPanel() const { return asking_; }
+    QLineEdit* AskingPriceBox() const { return askingPrice_; }
+    QPushButton* ConfirmButton() const { return confirm_; }
+    QTimer& RefreshTimer() { return timer_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void BuildHeading();
+    void BuildInstalledColumn();
+    void BuildListsColumn();
+    void BuildPictureColumn();
+    void BuildStockColumn();
+    void BuildAskingPanel();
+    QPushButton* AddButton(const QString& text, const char* name, QRect geometry, void (Game::*action)());
+    void SyncLabels();
+    void SyncLists(bool opening);
+    void SyncPicture();
+    void SyncStock();
+    void SyncAskingPanel();
+    void SyncTimer(bool open);
+    void Tick();
+
+    Game& game_;
+    Pictures& pictures_;
+    std::function<void()> changed_;
+    QPixmap background_;
+    QTimer timer_;
+    bool open_ = false;  // whether the last sync saw the shop open
+
+    QLabel* heading_ = nullptr;
+    std::array<RemovalLabel*, kShopCategoryCount> installed_{};
+    RemovalLabel* stereo_ = nullptr;
+    std::array<QComboBox*, kShopCategoryCount> lists_{};
+    // What each shop list was last filled with, so it is rebuilt only on a change.
+    std::array<std::vector<std::string>, kShopCategoryCount> listsShown_{};
+
+    QLabel* picture_ = nullptr;
+    int pictureShown_ = -1;
+    QLabel* selected_ = nullptr;
+    QLabel* price_ = nullptr;
+    QCheckBox* auto_ = nullptr;
+    QPushButton* buy_ = nullptr;
+    QPushButton* sell_ = nullptr;
+    QPushButton* install_ = nullptr;
+    QPushButton* advertise_ = nullptr;
+    QPushButton* close_ = nullptr;
+
+    QListWidget* stock_ = nullptr;
+    std::vector<std::string> stockShown_;
+
+    QFrame* asking_ = nullptr;
+    QLineEdit* askingPrice_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+};
+
+}  // namespace kirivo::ui

@@ -1,0 +1,164 @@
+#include "ui/hub/workshop_panel.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "hub/workshop.h"
+#include "ui/hub/hub_layout.h"
+#include "ui/style.h"
+
+namespace kirivo::ui {
+namespace {
+
+using namespace hub_layout;
+
+constexpr int kJobsPerColumn = 8;
+constexpr int kBoxSize = 18;
+constexpr int kBoxX = 10;
+constexpr int kCaptionX = kBoxX + kBoxSize + 10;
+constexpr int kCaptionRightMargin = 8;
+// Captions shrink a little before they wrap: a one-line caption reads best.
+constexpr int kCaptionLargest = 13;
+constexpr int kCaptionSmallest = 12;
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+}  // namespace
+
+WorkshopJobBox::WorkshopJobBox(std::function<void()> pressed, QWidget* parent)
+    : QAbstractButton(parent), pressed_(std::move(pressed)) {
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void WorkshopJobBox::SetCaption(const QString& caption) {
+    if (caption == text() && captionFont_.pixelSize() > 0) return;
+    setText(caption);
+    const int room = width() - kCaptionX - kCaptionRightMargin;
+    wrapped_ = true;
+    for (int size = kCaptionLargest; size >= kCaptionSmallest; --size) {
+        QFont f = style::Font(size, true);
+        captionFont_ = f;
+        if (QFontMetrics(f).horizontalAdvance(caption) <= room) {
+            wrapped_ = false;
+            break;
+        }
+    }
+    update();
+}
+
+void WorkshopJobBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool done = isChecked();
+    const bool open = isEnabled();
+    const bool hot = open && underMouse();
+    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    // The plate itself is painted in the background; a done job glows amber on it.
+    if (done || hot) {
+        QColor fill = style::kAmber;
+        fill.setAlpha(done ? 38 : 20);
+        p.setPen(hot ? QPen(style::kAmber, 1) : QPen(QColor(245, 166, 35, 110), 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(plate, 5, 5);
+    }
+
+    const QRectF box(kBoxX + 0.5, (height() - kBoxSize) / 2.0 + 0.5, kBoxSize - 1, kBoxSize - 1);
+    if (done) {
+        p.setPen(QPen(style::kAmber, 1));
+        p.setBrush(style::kAmber);
+    } else if (open) {
+        p.setPen(QPen(hot ? style::kAmber : QColor(0x56, 0x63, 0x7d), 1));
+        p.setBrush(QColor(0x10, 0x13, 0x1a));
+    } else {
+        p.setPen(QPen(QColor(0x2e, 0x36, 0x46), 1));
+        p.setBrush(QColor(0x16, 0x1a, 0x22, 200));
+    }
+    p.drawRoundedRect(box, 3, 3);
+    if (done) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + 4, box.center().y());
+        tick.lineTo(box.left() + 7.5, box.bottom() - 4);
+        tick.lineTo(box.right() - 3.5, box.top() + 4);
+        p.setPen(QPen(style::kBase, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    }
+
+    QColor ink = done ? style::kAmber : open ? style::kText : style::kDim;
+    if (!done && !open) ink.setAlpha(150);  // withdrawn: still readable, clearly not for sale
+    p.setPen(ink);
+    p.setFont(captionFont_);
+    const QRect captionRect(kCaptionX, 2, width() - kCaptionX - kCaptionRightMargin, height() - 4);
+    p.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | (wrapped_ ? Qt::TextWordWrap : 0), text());
+}
+
+void WorkshopJobBox::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton) pressed_();
+}
+
+// The press did the buying; the release and the pointer's moves must not toggle the box.
+void WorkshopJobBox::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void WorkshopJobBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+// The second press of a double click is a press like any other.
+void WorkshopJobBox::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+WorkshopPanel::WorkshopPanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+    setFixedSize(kWorkshopPanel.size());
+    setStyleSheet(style::WidgetSheet());
+    background_ = pictures_.Get(QStringLiteral("kuvat/konehuone.jpg"), kWorkshopPanel.size());
+
+    for (int i = 0; i < kWorkshopJobCount; ++i) {
+        const auto job = static_cast<WorkshopJob>(i);
+        auto* box = new WorkshopJobBox([this, job] {
+            game_.BuyWorkshopJob(job);
+            changed_();
+        }, this);
+        const QPoint at = kWorkshopJobsTopLeft +
+                          QPoint(i / kJobsPerColumn * kWorkshopColumnStep, i % kJobsPerColumn * kWorkshopRowStep);
+        box->setGeometry(QRect(at, kWorkshopJobPlate));
+        box->setObjectName(Text(WorkshopJobInfoOf(job).Name));
+        if (auto tip = WorkshopTooltip(job); !tip.empty()) box->setToolTip(Text(tip));
+        jobs_[i] = box;
+    }
+
+    close_ = new QPushButton(QStringLiteral("Sulje"), this);
+    close_->setObjectName(QStringLiteral("Command11"));
+    close_->setGeometry(kWorkshopClose);
+    close_->setFont(style::Font(14, true));
+    close_->setCursor(Qt::PointingHandCursor);
+    connect(close_, &QPushButton::clicked, this, [this] {
+        game_.CloseWorkshop();
+        changed_();
+    });
+
+    Sync();
+}
+
+void WorkshopPanel::Sync() {
+    for (int i = 0; i < kWorkshopJobCount; ++i) {
+        const auto job = static_cast<WorkshopJob>(i);
+        auto* box = jobs_[i];
+        box->SetCaption(QString::fromStdString(game_.Hub.WorkshopCaptions[i]));
+        const bool done = game_.Career.Workshop.IsDone(job);
+        if (box->isChecked() != done) box->setChecked(done);
+        const bool clickable = game_.WorkshopJobClickable(job);
+        if (box->isEnabled() != clickable) box->setEnabled(clickable);
+        const bool shown = game_.WorkshopJobVisible(job);
+        if (box->isVisibleTo(this) != shown) box->setVisible(shown);
+    }
+}
+
+void WorkshopPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+}
+
+}  // namespace kirivo::ui

@@ -1,0 +1,57 @@
+#pragma once
+// The engine workshop panel `työstö` over the hub: sixteen jobs as check
+// boxes with their prices, and its own "Sulje".
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "game.h"
+#include "ui/pictures.h"
+
+namespace kirivo::ui {
+
+// One job's check box on its plate. A press buys the job; the box never
+// toggles itself, its tick is whatever the career says.
+class WorkshopJobBox : public QAbstractButton {
+    Q_OBJECT
+public:
+    WorkshopJobBox(std::function<void()> pressed, QWidget* parent);
+    void SetCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> pressed_;
+    QFont captionFont_;
+    bool wrapped_ = false;
+};
+
+class WorkshopPanel : public QWidget {
+    Q_OBJECT
+public:
+    WorkshopPanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
+    void Sync();
+
+    QAbstractButton* JobBox(WorkshopJob job) const { return jobs_[static_cast<int>(job)]; }
+    QPushButton* CloseButton() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Game& game_;
+    Pictures& pictures_;
+    std::function<void()> changed_;
+    QPixmap background_;
+    std::array<WorkshopJobBox*, kWorkshopJobCount> jobs_{};
+    QPushButton* close_ = nullptr;
+};
+
+}  // namespace kirivo::ui
