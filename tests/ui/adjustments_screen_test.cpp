@@ -24,13 +24,7 @@ private slots:
     void init() {
         f_ = std::make_unique<testing::Canvas>();
         QVERIFY(f_->exposed);
-        Game& game = *f_->game;
-        game.Career.Money = 100000;
-        game.HubClick(HubButton::Kauppa);
-        game.DealerClickCar(FindCarByKey("Picture25"));  // a Mustang with a blower
-        game.CloseDealer();
-        f_->canvas->SyncAll();
-        QVERIFY(game.Career.HasCar());
+        QVERIFY(f_->BuyCar("Picture25", 100000));  // a Mustang with a blower
         QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Saadot), Qt::LeftButton);
         f_->host.messages.clear();
     }

@@ -61,13 +61,8 @@ private slots:
         f_ = std::make_unique<testing::Canvas>();
         QVERIFY(f_->exposed);
         Game& game = *f_->game;
+        QVERIFY(f_->BuyCar("Picture25", 50000));
         game.Career.Money = 50000;
-        game.HubClick(HubButton::Kauppa);
-        game.DealerClickCar(FindCarByKey("Picture25"));
-        game.CloseDealer();
-        game.Career.Money = 50000;
-        f_->canvas->SyncAll();
-        QVERIFY(game.Career.HasCar());
         QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Tekniikka), Qt::LeftButton);
         f_->host.messages.clear();
         shop_ = f_->canvas->PartsShop();

@@ -23,13 +23,7 @@ private slots:
     void init() {
         f_ = std::make_unique<testing::Canvas>();
         QVERIFY(f_->exposed);
-        Game& game = *f_->game;
-        game.Career.Money = 4000;
-        game.HubClick(HubButton::Kauppa);
-        game.DealerClickCar(FindCarByKey("Picture1"));
-        game.CloseDealer();
-        f_->canvas->SyncAll();
-        QVERIFY(game.Career.HasCar());
+        QVERIFY(f_->BuyCar("Picture1", 4000));
         f_->host.messages.clear();
     }
     void cleanup() { f_.reset(); }

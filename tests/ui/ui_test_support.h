@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QtTest>
 #include <memory>
+#include <string_view>
+
+#include "cars/car_catalogue.h"
 
 #include "game.h"
 #include "ui/game_window.h"
@@ -34,6 +37,16 @@ struct Canvas {
         exposed = QTest::qWaitForWindowExposed(canvas.get());
         host.messages.clear();
     }
+    // Buys a car at the dealer with `money` marks in the till and takes it to the hub.
+    bool BuyCar(std::string_view key, int money) {
+        game->Career.Money = money;
+        game->HubClick(HubButton::Kauppa);
+        game->DealerClickCar(FindCarByKey(key));
+        game->CloseDealer();
+        canvas->SyncAll();
+        return game->Career.HasCar();
+    }
+
     ScriptHost host;
     ui::QtHost qtHost;
     SilentSoundPlayer menu, race, intro;

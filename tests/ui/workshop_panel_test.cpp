@@ -21,13 +21,7 @@ private slots:
     void init() {
         f_ = std::make_unique<testing::Canvas>();
         QVERIFY(f_->exposed);
-        Game& game = *f_->game;
-        game.Career.Money = 100000;
-        game.HubClick(HubButton::Kauppa);
-        game.DealerClickCar(FindCarByKey("Picture25"));
-        game.CloseDealer();
-        f_->canvas->SyncAll();
-        QVERIFY(game.Career.HasCar());
+        QVERIFY(f_->BuyCar("Picture25", 100000));
         QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Tyosto), Qt::LeftButton);
         f_->host.messages.clear();
     }

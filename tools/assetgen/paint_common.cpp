@@ -280,4 +280,17 @@ void DrawTitleWord(QImage& img, const QPainterPath& text, const qreal (&streakSt
     p.drawPath(text);
 }
 
+QImage Supersampled(int w, int h, int k, const std::function<void(QPainter&)>& paintFn) {
+    QImage big = Canvas(w * k, h * k);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(k, k);
+        paintFn(p);
+    }
+    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace assetgen::paint

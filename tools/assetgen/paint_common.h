@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 class QPainter;
 
@@ -110,5 +111,10 @@ void DrawLabel(QPainter& p, const QRectF& box, const QString& text, const QFont&
                const QColor& color, const QColor& emboss, qreal embossDy);
 
 bool Save(const QImage& img, const std::filesystem::path& file, int jpegQuality = 90);
+
+// Small pictures are painted k times larger and scaled down, so thin lines,
+// fins, springs and small text keep their shape instead of smearing into the
+// pixel grid.
+QImage Supersampled(int w, int h, int k, const std::function<void(QPainter&)>& paintFn);
 
 }  // namespace assetgen::paint

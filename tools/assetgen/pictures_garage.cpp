@@ -6,6 +6,7 @@
 
 #include "paint_common.h"
 #include "pictures_art.h"
+#include "pictures_tuning_common.h"
 
 namespace assetgen::art {
 
@@ -60,20 +61,6 @@ void PaintPegboard(QImage& img) {
     p.fillRect(QRectF(0, 0, kW, kShelfBottom), shade);
 }
 
-QPainterPath Wrench(qreal cx, qreal top, qreal length, qreal size) {
-    QPainterPath shaft;
-    shaft.addRoundedRect(QRectF(cx - size * 0.32, top + size * 0.8, size * 0.64, length - size * 1.6), size * 0.2, size * 0.2);
-    QPainterPath head;
-    head.addEllipse(QPointF(cx, top + size), size, size);
-    QPainterPath jaw;
-    jaw.addRect(QRectF(cx - size * 0.42, top - 1, size * 0.84, size * 1.1));
-    QPainterPath ring;
-    ring.addEllipse(QPointF(cx, top + length - size * 0.9), size * 0.9, size * 0.9);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(cx, top + length - size * 0.9), size * 0.5, size * 0.5);
-    return shaft.united(head).united(ring).subtracted(jaw).subtracted(hole);
-}
-
 void Peg(QPainter& p, QPointF at) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x9a, 0xa3, 0xb5));
@@ -103,7 +90,7 @@ void PaintTools(QPainter& p) {
     for (int i = 0; i < 6; ++i) {
         const qreal cx = 420 + i * 11.5, size = 3.6 + i * 0.45, len = 32 + i * 4.5;
         Peg(p, QPointF(cx, 8));
-        const QPainterPath w = Wrench(cx, 9, len, size);
+        const QPainterPath w = tuning::props::Spanner(cx, 9, len, size);
         p.setPen(QPen(QColor(0, 0, 0, 150), 0.6));
         p.setBrush(Cylinder(kChrome, cx - size, cx + size));
         p.drawPath(w);
@@ -449,51 +436,7 @@ void PaintToolChest(QPainter& p) {
 }
 
 // Stacked spare tyres against the wall, left of the bay.
-void PaintTyres(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal cx = 62, rx = 40, ry = 10, h = 15;
-    const qreal base = 252;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 130));
-    p.drawEllipse(QPointF(cx + 5, base + 3), rx + 8, ry + 3);
-    for (int i = 0; i < 3; ++i) {
-        const qreal bottom = base - i * h, top = bottom - h;
-        QPainterPath side;
-        side.addEllipse(QPointF(cx, bottom), rx, ry);
-        QPainterPath band;
-        band.addRect(QRectF(cx - rx, top, rx * 2, h));
-        side = side.united(band);
-        // The tread face rolls from shadow into light and back.
-        QLinearGradient roll(0, top + ry * 0.6, 0, bottom + ry);
-        roll.setColorAt(0.0, QColor(0x0a, 0x0b, 0x0d));
-        roll.setColorAt(0.45, QColor(0x34, 0x37, 0x3e));
-        roll.setColorAt(1.0, QColor(0x08, 0x09, 0x0b));
-        p.setPen(QPen(QColor(0, 0, 0, 220), 1));
-        p.setBrush(roll);
-        p.drawPath(side);
-        // Tread grooves, bunching up where the tyre turns away.
-        p.setPen(QPen(QColor(0x05, 0x05, 0x07, 200), 1.1));
-        for (int k = 1; k < 24; ++k) {
-            const qreal a = M_PI * k / 24.0;
-            const qreal dx = -std::cos(a) * (rx - 1.5);
-            const qreal front = ry * std::sin(a);
-            p.drawLine(QPointF(cx + dx, top + front + 2.5), QPointF(cx + dx, bottom + front - 2.5));
-        }
-        // Sidewall seen from above, with the bead hole.
-        QRadialGradient wall(QPointF(cx - 8, top - 4), rx * 1.1);
-        wall.setColorAt(0.0, QColor(0x48, 0x4c, 0x55));
-        wall.setColorAt(1.0, QColor(0x1a, 0x1c, 0x21));
-        p.setPen(QPen(QColor(0, 0, 0, 200), 0.8));
-        p.setBrush(wall);
-        p.drawEllipse(QPointF(cx, top), rx, ry);
-        p.setPen(QPen(QColor(0x5a, 0x60, 0x6c), 0.8));
-        p.setBrush(QColor(0x06, 0x07, 0x09));
-        p.drawEllipse(QPointF(cx, top + 0.5), rx * 0.55, ry * 0.55);
-        p.setPen(QPen(QColor(255, 255, 255, 36), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(cx - rx * 0.8, top - ry * 0.8, rx * 1.6, ry * 1.6), 30 * 16, 120 * 16);
-    }
-}
+void PaintTyres(QPainter& p) { tuning::props::TyreStack(p, 62, 252, 3, 40); }
 
 }  // namespace
 

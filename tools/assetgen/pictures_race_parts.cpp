@@ -19,20 +19,6 @@ using namespace race;
 
 namespace {
 
-// Small pictures are painted k times larger and scaled down, so thin lines and
-// small text keep their shape instead of smearing into the pixel grid.
-QImage Supersampled(int w, int h, int k, const std::function<void(QPainter&)>& paintFn) {
-    QImage big = Canvas(w * k, h * k);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(k, k);
-        paintFn(p);
-    }
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
 
 constexpr int kSS = 4;  // supersampling of the small pictures
 

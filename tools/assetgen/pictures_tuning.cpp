@@ -18,18 +18,18 @@ const Metal kCastIron{QColor(0x1c, 0x1c, 0x1e), QColor(0x4a, 0x48, 0x48), QColor
 const Metal kSteel{QColor(0x3a, 0x40, 0x4a), QColor(0x8c, 0x94, 0xa2), QColor(0xf0, 0xf4, 0xfa)};
 const Metal kHotSteel{QColor(0x3a, 0x2c, 0x40), QColor(0xa8, 0x86, 0x58), QColor(0xf4, 0xe4, 0xc0)};
 
-QImage Supersampled(int w, int h, int k, const std::function<void(QPainter&)>& paintFn) {
-    QImage big = Canvas(w * k, h * k);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(k, k);
-        paintFn(p);
+QPainterPath Polygon(std::initializer_list<QPointF> pts) {
+    QPainterPath path;
+    bool first = true;
+    for (QPointF q : pts) {
+        if (first) path.moveTo(q);
+        else path.lineTo(q);
+        first = false;
     }
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    path.closeSubpath();
+    return path;
 }
+
 
 QImage StudioPicture(int w, int h, QPointF shadowCentre, double shadowRx, double shadowRy,
                      const std::function<void(QPainter&)>& paintFn, uint32_t grainSeed) {

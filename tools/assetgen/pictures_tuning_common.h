@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <initializer_list>
 
 #include "paint_common.h"
 
@@ -15,9 +16,9 @@ namespace assetgen::art::tuning {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
-// Pictures this small are painted a few times larger and scaled down, so
-// fine edges (fins, springs, tread) keep their shape.
-QImage Supersampled(int w, int h, int k, const std::function<void(QPainter&)>& paintFn);
+// A closed outline through the points, in order.
+QPainterPath Polygon(std::initializer_list<QPointF> pts);
+
 
 // A part lit in the studio: a soft contact shadow on the (invisible) floor
 // round `shadowCentre`, the part painted over it, a touch of grain at the end.
@@ -81,6 +82,8 @@ void WorkLamp(QPainter& p, QPointF at, double floorY, double spread, int strengt
 // A steel shelf plank from x0 to x1 with its top at y, and what stands on it.
 void Shelf(QPainter& p, double x0, double x1, double y);
 void PartBoxes(QPainter& p, double x0, double x1, double shelfY, uint32_t seed);
+// An open-ended spanner hanging head up: jaw at the top, ring at the bottom.
+QPainterPath Spanner(double cx, double top, double length, double size);
 // Tyres stacked flat, seen a little from above, the lowest standing at `base`.
 void TyreStack(QPainter& p, double cx, double base, int count, double rx);
 // A red roll cab with drawers.

@@ -21,18 +21,6 @@ const QColor kEnamel(0xb0, 0x22, 0x16);  // engine red
 const QColor kRubber(0x16, 0x16, 0x18);
 const QColor kEdge(0, 0, 0, 170);
 
-QPainterPath Polygon(std::initializer_list<QPointF> pts) {
-    QPainterPath path;
-    bool first = true;
-    for (QPointF q : pts) {
-        if (first) path.moveTo(q);
-        else path.lineTo(q);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 // A pulley seen face on: a dark rim, its V-groove ring and a bright hub.
 void Pulley(QPainter& p, QPointF c, double r) {
     QRadialGradient g(c - QPointF(r * 0.4, r * 0.4), r * 1.3);

@@ -21,18 +21,6 @@ const QColor kEdge(0, 0, 0, 170);
 const Metal kBlackPaint{QColor(0x0c, 0x0d, 0x10), QColor(0x30, 0x33, 0x3a), QColor(0x8a, 0x90, 0x9c)};
 const Metal kRubberTube{QColor(0x0a, 0x0a, 0x0c), QColor(0x26, 0x28, 0x2e), QColor(0x70, 0x76, 0x80)};
 
-QPainterPath Polygon(std::initializer_list<QPointF> pts) {
-    QPainterPath path;
-    bool first = true;
-    for (QPointF q : pts) {
-        if (first) path.moveTo(q);
-        else path.lineTo(q);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 // A cylinder lying along x from x0 to x1, radius r round y: its body and both
 // end ellipses (the near end at x1 shows its face).
 void LyingCylinder(QPainter& p, double x0, double x1, double y, double r, const Metal& m, double endRx) {

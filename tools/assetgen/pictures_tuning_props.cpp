@@ -16,20 +16,6 @@ namespace {
 
 const QColor kEdge(0, 0, 0, 170);
 
-QPainterPath Spanner(double cx, double top, double length, double size) {
-    QPainterPath shaft;
-    shaft.addRoundedRect(QRectF(cx - size * 0.32, top + size * 0.8, size * 0.64, length - size * 1.6), size * 0.2, size * 0.2);
-    QPainterPath head;
-    head.addEllipse(QPointF(cx, top + size), size, size);
-    QPainterPath jaw;
-    jaw.addRect(QRectF(cx - size * 0.42, top - 1, size * 0.84, size * 1.1));
-    QPainterPath ring;
-    ring.addEllipse(QPointF(cx, top + length - size * 0.9), size * 0.9, size * 0.9);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(cx, top + length - size * 0.9), size * 0.5, size * 0.5);
-    return shaft.united(head).united(ring).subtracted(jaw).subtracted(hole);
-}
-
 void Peg(QPainter& p, QPointF at, double s) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x9a, 0xa3, 0xb5));
@@ -112,6 +98,20 @@ void PaintHungTools(QPainter& p, double x0, double y, double s) {
 }
 
 }  // namespace
+
+QPainterPath Spanner(double cx, double top, double length, double size) {
+    QPainterPath shaft;
+    shaft.addRoundedRect(QRectF(cx - size * 0.32, top + size * 0.8, size * 0.64, length - size * 1.6), size * 0.2, size * 0.2);
+    QPainterPath head;
+    head.addEllipse(QPointF(cx, top + size), size, size);
+    QPainterPath jaw;
+    jaw.addRect(QRectF(cx - size * 0.42, top - 1, size * 0.84, size * 1.1));
+    QPainterPath ring;
+    ring.addEllipse(QPointF(cx, top + length - size * 0.9), size * 0.9, size * 0.9);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(cx, top + length - size * 0.9), size * 0.5, size * 0.5);
+    return shaft.united(head).united(ring).subtracted(jaw).subtracted(hole);
+}
 
 void Pegboard(QImage& img, QRect area, QPointF light, uint32_t seed) {
     {
@@ -299,6 +299,9 @@ void TyreStack(QPainter& p, double cx, double base, int count, double rx) {
         p.setPen(QPen(QColor(0x5a, 0x60, 0x6c), 0.8));
         p.setBrush(QColor(0x06, 0x07, 0x09));
         p.drawEllipse(QPointF(cx, top + 0.5), rx * 0.55, ry * 0.55);
+        p.setPen(QPen(QColor(255, 255, 255, 36), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(cx - rx * 0.8, top - ry * 0.8, rx * 1.6, ry * 1.6), 30 * 16, 120 * 16);
     }
     p.restore();
 }
