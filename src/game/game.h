@@ -251,6 +251,8 @@ private:
     void RebuildFixedShopLists();
     void FillShopListsByCheat();
     void ShowWorkshopPanel();
+    // Charges a job (on credit if need be) and carries it out.
+    void CarryOutWorkshopJob(WorkshopJob job);
     void RandomiseIgnition();
     void RedrawSideView();
     void ApplySuspensionPreset();

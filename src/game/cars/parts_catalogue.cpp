@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/find_by_name.h"
+
 namespace kirivo {
 namespace {
 
@@ -268,27 +270,18 @@ std::span<const CataloguePart> CataloguePartsOf(int code) {
     return {first, static_cast<std::size_t>(last - first)};
 }
 
-const CataloguePart* FindCataloguePart(std::string_view name) {
-    for (const CataloguePart& p : kParts)
-        if (p.Name == name) return &p;
-    return nullptr;
-}
+const CataloguePart* FindCataloguePart(std::string_view name) { return FindByName(kParts, name); }
 
 const TyreFigures* TyreFiguresOf(std::string_view name) {
-    for (const TyreRow& t : kTyres)
-        if (t.Name == name) return &t.Figures;
-    return nullptr;
+    const TyreRow* tyre = FindByName(kTyres, name);
+    return tyre ? &tyre->Figures : nullptr;
 }
 
 bool IsHeaderManifold(std::string_view name) { return Contains(kHeaderManifolds, name); }
 bool IsInjection(std::string_view name) { return Contains(kInjections, name); }
 bool IsCarOnlyEngine(std::string_view name) { return Contains(kCarOnlyEngines, name); }
 
-const ExtraItem* FindExtraItem(std::string_view name) {
-    for (const ExtraItem& e : kExtras)
-        if (e.Name == name) return &e;
-    return nullptr;
-}
+const ExtraItem* FindExtraItem(std::string_view name) { return FindByName(kExtras, name); }
 
 std::span<const ExtraItem> ExtraItems() { return kExtras; }
 

@@ -6,7 +6,6 @@
 #include "common/text_code_page.h"
 #include "game.h"
 #include "hub/performance.h"
-#include "hub/workshop.h"
 
 namespace kirivo {
 namespace {
@@ -228,13 +227,7 @@ void Game::ApplyCheat(const CheatWord& cheat) {
             }
             // The nitrous system is bought the ordinary way, bill and all,
             // whatever the year.
-            const int price = WorkshopPrice(WorkshopJob::ilokaasu, 0);
-            if (c.Money < price) host_.Message(std::string(WorkshopShortOfMoney(WorkshopJob::ilokaasu)));
-            c.Money -= price;
-            c.Workshop[WorkshopJob::ilokaasu].Done = 1;
-            c.Workshop[WorkshopJob::ilokaasu].Offered = false;
-            Adjustments.NitrousCheckDue = false;
-            RequestRecalculation();
+            CarryOutWorkshopJob(WorkshopJob::ilokaasu);
             HideOverlappingScreens();
             ShowWorkshopPanel();
             break;

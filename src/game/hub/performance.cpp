@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/find_by_name.h"
 #include "common/rounding.h"
 
 namespace kirivo {
@@ -402,13 +403,6 @@ constexpr BoostRow kBoosts[] = {
     {2.5, 25, 20},
     {3.0, 30, 25},
 };
-
-template <typename Row, std::size_t N>
-const Row* FindByName(const Row (&table)[N], std::string_view name) {
-    for (const Row& row : table)
-        if (row.Name == name) return &row;
-    return nullptr;
-}
 
 // The running figures of one pass.
 struct Tally {

@@ -123,6 +123,10 @@ void Game::CloseWorkshop() {
 
 void Game::BuyWorkshopJob(WorkshopJob job) {
     if (!WorkshopJobClickable(job) || !WorkshopJobVisible(job)) return;
+    CarryOutWorkshopJob(job);
+}
+
+void Game::CarryOutWorkshopJob(WorkshopJob job) {
     const int price = WorkshopJobPrice(job);
     if (Career.Money < price) {
         // The work is done all the same; the bill goes on credit.
