@@ -19,6 +19,8 @@
 #include "racing/quarter_mile.h"
 #include "racing/race_accessories.h"
 #include "shell/sound_player.h"
+#include "shell/start_screen.h"
+#include "state/saves_state.h"
 #include "state/career_state.h"
 
 namespace kirivo {
@@ -81,6 +83,11 @@ public:
     QuarterMileRecords Records;
     int PlayerMarkWidth = 60;
     PointsTableState Tables;
+    StartScreenState Start;
+    SaveDialogState Saves;
+    GarageState Garage;
+    TopTenState TopTen;
+    EndScreenState End;
 
     Host& GetHost() { return host_; }
     Random& GetRandom() { return random_; }
@@ -121,6 +128,43 @@ public:
     void NewCareer(const std::string& name, int difficulty, int startYear);
     // The end screen's "Jatka pelaamista eri tasolla".
     void ContinueAtHarderLevel();
+
+    // --- start screen (Alku) ---
+    // The start screen as the program opens on it: hub hidden, sound switches
+    // read from data/musiikki.dat.
+    void OpenStartScreen();
+    void SetStartName(const std::string& text);  // Nimi, cut to 22 characters
+    void SetStartLevel(int level);               // Taso
+    void ClickStartYearRow(int row);             // Vuosilista
+    void SetMusicOn(bool on);                    // Musiikit
+    void SetEffectsOn(bool on);                  // Tehosteet
+    void StartInfo();                            // Info
+    void StartOpenSaves();                       // Avaa tilanne
+    void StartGame();                            // Aloita peli
+    void LoadingTick();                          // the loading timer
+
+    // --- save dialog (Tilanteet) ---
+    void OpenSaveDialog();  // the hub's Command22
+    void RefreshSaveList();
+    void PreviewSave(const std::string& fileName);  // a click in the list
+    void SetSaveName(const std::string& text);      // typing in the name box
+    void SaveCareer();                              // Tallenna tilanne
+    void LoadCareer();                              // Avaa tilanne
+    void DeleteSave();                              // Poista tilanne
+    void StartOverFromSaves();                      // Aloita uusi tilanne
+    void CloseSaveDialog();                         // Sulje
+
+    // --- garage (talli2) ---
+    void RefreshGarageList();
+    void ChooseGarageFile(const std::string& fileName);  // a click in "Autotallin autot"
+    void DriveIntoGarage();                              // Aja talliin   >
+    void DriveOutOfGarage();                             // <    Ulos tallista
+
+    // --- top ten and the end of the game ---
+    void OpenTopTen();   // "Top 10 Pisteet"
+    void ClearTopTen();  // Tyhjennä
+    void CloseTopTen();  // Sulje: the board is written to Topten.dat
+    void EndQuit();      // the end screen's "Lopeta peli"
 
     // --- hub ---
     void HubTick();
@@ -164,6 +208,8 @@ public:
     void ThrowDice();      // a click on the fuzzy dice
     // The next quarter-mile rival from the division's table.
     void DrawNextRival();
+    // The next 1000 m rival from the series division's table.
+    void DrawNextLongRival();
 
     // --- points tables (Taulukko) ---
     void OpenPointsTables();   // Command12
@@ -266,6 +312,10 @@ private:
     bool LoadRandomTrack();
     void RunEndOfGame();
     void Quit();
+    void ReadTopTen();
+    // Brings in the loading sequence's sounds when they are not yet there.
+    void PrepareSounds();
+    std::filesystem::path SavePath(const std::string& fileName) const { return saveDir_ / fileName; }
     std::string AssetPath(std::string_view relative) const;
 
     Host& host_;

@@ -11,6 +11,11 @@
 #include "ui/hub/hub_screen.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
+#include "ui/shell/start_screen.h"
+#include "ui/state/end_screen.h"
+#include "ui/state/save_dialog.h"
+#include "ui/state/saves_layout.h"
+#include "ui/state/top_ten_screen.h"
 
 namespace kirivo::ui {
 namespace {
@@ -32,6 +37,16 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
     adjustments_->hide();
     race_ = new RaceScreen(game_, pictures, host, [this] { SyncAll(); }, this);
     race_->hide();
+    end_ = new EndScreen(game_, pictures, [this] { SyncAll(); }, this);
+    end_->hide();
+    topTen_ = new TopTenScreen(game_, pictures, [this] { SyncAll(); }, this);
+    topTen_->move(saves_layout::kBoard.topLeft());
+    topTen_->hide();
+    start_ = new StartScreen(game_, pictures, [this] { SyncAll(); }, this);
+    start_->hide();
+    saves_ = new SaveDialog(game_, pictures, [this] { SyncAll(); }, this);
+    saves_->move(saves_layout::kDialog.topLeft());
+    saves_->hide();
 
     hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
     connect(&hubTimer_, &QTimer::timeout, this, [this] {
@@ -83,6 +98,17 @@ void GameCanvas::SyncAll() {
     race_->setVisible(game_.IsVisible(Screen::Tie));
     if (game_.IsVisible(Screen::Tie)) race_->raise();
     race_->Sync();
+    // The end of the game, the honour board, the start screen and the save
+    // dialog lie over everything else, in this order.
+    auto syncOnTop = [this](auto* screen, Screen which) {
+        screen->setVisible(game_.IsVisible(which));
+        if (game_.IsVisible(which)) screen->raise();
+        screen->Sync();
+    };
+    syncOnTop(end_, Screen::Loppu);
+    syncOnTop(topTen_, Screen::Topten);
+    syncOnTop(start_, Screen::Alku);
+    syncOnTop(saves_, Screen::Asetukset);
     if (game_.Hub.RefreshRunning) {
         if (hubTimer_.interval() != game_.Hub.RefreshIntervalMs) hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
         if (!hubTimer_.isActive()) hubTimer_.start();

@@ -19,6 +19,10 @@ class RaceScreen;
 class PointsTableScreen;
 class PartsShopScreen;
 class AdjustmentsScreen;
+class StartScreen;
+class SaveDialog;
+class TopTenScreen;
+class EndScreen;
 
 class GameCanvas : public QWidget {
     Q_OBJECT
@@ -34,6 +38,10 @@ public:
     PointsTableScreen* PointsTables() const { return tables_; }
     PartsShopScreen* PartsShop() const { return shop_; }
     AdjustmentsScreen* Adjustments() const { return adjustments_; }
+    StartScreen* Start() const { return start_; }
+    SaveDialog* Saves() const { return saves_; }
+    TopTenScreen* TopTen() const { return topTen_; }
+    EndScreen* End() const { return end_; }
     QTimer& HubTimer() { return hubTimer_; }
 
 signals:
@@ -47,6 +55,10 @@ private:
     PointsTableScreen* tables_ = nullptr;
     PartsShopScreen* shop_ = nullptr;
     AdjustmentsScreen* adjustments_ = nullptr;
+    StartScreen* start_ = nullptr;
+    SaveDialog* saves_ = nullptr;
+    TopTenScreen* topTen_ = nullptr;
+    EndScreen* end_ = nullptr;
     QTimer hubTimer_;
     QTimer soundTimer_;
     QTimer trackStartTimer_;

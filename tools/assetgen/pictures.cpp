@@ -12,6 +12,7 @@
 #include "paint_common.h"
 #include "pictures_art.h"
 #include "pictures_cars.h"
+#include "pictures_screens.h"
 #include "pictures_tuning_common.h"
 #include "ui/cars/dealer_layout.h"
 
@@ -192,6 +193,8 @@ bool MakePictures(const std::filesystem::path& gameDir) {
     ok = paint::Save(art::DealerBackground(), dir / "asfaltti.jpg") && ok;
     ok = MakeRacePictures(dir) && ok;
     ok = MakeTuningPictures(dir) && ok;
+    ok = MakeCareerScreenPictures(dir) && ok;
+    ok = MakeBackdropPictures(dir) && ok;
     return ok;
 }
 

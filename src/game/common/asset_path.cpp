@@ -68,6 +68,30 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return ss.str();
 }
 
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path temp = path;
+    temp += ".uusi";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<std::string>> ReadDataLines(const std::filesystem::path& path) {
     auto bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;

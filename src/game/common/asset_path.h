@@ -4,6 +4,7 @@
 // folder and file name is matched without regard to case.
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ std::optional<std::filesystem::path> FindAsset(const std::filesystem::path& root
 
 // Reads a whole small text file. No value if it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Writes a whole file so that it is never left half written: the bytes go to
+// a sibling temporary file, which is flushed and then renamed over `path`. On
+// any failure the old file stays as it was and false is returned.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a data file of the game as lines of UTF-8 text (either encoding on
 // disk, line ends CR LF or LF).

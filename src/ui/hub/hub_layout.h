@@ -19,6 +19,19 @@ constexpr QRect kDriverPanel(190, 270, 370, 60);
 constexpr QRect kLogPanel(190, 340, 370, 250);
 constexpr QRect kInfoPanel(575, 340, 215, 250);
 constexpr QRect kGaragePanel(185, 65, 610, 530);
+// Inside the garage panel (panel coordinates): the car in use standing in
+// the parking bay, the two drive buttons under it, the list of parked cars
+// with the chosen file, and the honour-board button.
+constexpr QRect kGarageCar(130, 300, 240, 110);
+constexpr QRect kGarageCarName(110, 414, 280, 22);
+constexpr QRect kDriveInButton(110, 440, 136, 32);   // "Aja talliin   >"
+constexpr QRect kDriveOutButton(254, 440, 136, 32);  // "<    Ulos tallista"
+constexpr QRect kGarageListPanel(410, 262, 186, 206);
+constexpr QRect kGarageListCaption(420, 268, 170, 20);  // "Autotallin autot"
+constexpr QRect kGarageList(420, 290, 166, 126);
+constexpr QRect kChosenCaption(420, 420, 60, 20);       // "Valittu:"
+constexpr QRect kChosenName(420, 440, 166, 20);
+constexpr QRect kTopTenButton(20, 480, 150, 32);        // "Top 10 Pisteet"
 // The engine workshop panel `työstö` takes the same place as the garage.
 // Inside it (panel coordinates): the sixteen jobs in two columns of eight
 // plates, and "Sulje" at the bottom right.

@@ -1,0 +1,5 @@
+#include "pictures_screens.h"
+
+namespace assetgen {
+bool MakeBackdropPictures(const std::filesystem::path&) { return true; }
+}  // namespace assetgen
