@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <chrono>
@@ -16,6 +17,7 @@
 
 #include "audio/sound_output.h"
 #include "game.h"
+#include "state/settings_files.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_host.h"
@@ -33,7 +35,7 @@ public:
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             watched->removeEventFilter(this);
-            std::fprintf(stderr, "Kirivo: napa piirretty %lld ms käynnistyksestä\n",
+            std::fprintf(stderr, "Kirivo: ensimmäinen ruutu piirretty %lld ms käynnistyksestä\n",
                          static_cast<long long>(clock_.elapsed()));
         }
         return false;
@@ -140,28 +142,48 @@ int main(int argc, char** argv) {
     }
     players[0]->SetEndOfTrackHandler([&game] { game.OnTrackEnded(); });
 
-    // Until the start screen is in, the game opens on a fresh career.
-    game.NewCareer("Pelaaja", 1, 1980);
+    // The display setting beside the program: 1 plays on the whole screen (the
+    // canvas scaled with its aspect kept), anything else in a window. The
+    // command line has the last word.
+    std::filesystem::path iniFile = gameDir / "setup.ini";
+    if (!std::filesystem::exists(iniFile)) iniFile = std::filesystem::path(saveDir.toStdString()) / "setup.ini";
+    game.Career.DisplaySwitched = static_cast<std::int16_t>(kirivo::ReadIniInt(iniFile, "Kirivo", "Ruudun koko", 0));
+    bool full = game.Career.DisplaySwitched == 1;
+    if (parser.isSet(fullscreen)) full = true;
+    if (parser.isSet(windowed)) full = false;
+    if (full) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            game.Career.OrigScreenWidth = static_cast<std::int16_t>(screen->size().width());
+            game.Career.OrigScreenHeight = static_cast<std::int16_t>(screen->size().height());
+            game.Career.OrigColorBits = static_cast<std::int16_t>(screen->depth());
+        }
+    }
+
+    // The game opens on the start screen.
+    game.OpenStartScreen();
 
     kirivo::ui::Pictures pictures(gameDir);
     auto* canvas = new kirivo::ui::GameCanvas(game, pictures, host);
-    bool full = parser.isSet(fullscreen) && !parser.isSet(windowed);
     kirivo::ui::GameWindow window(canvas, full);
     host.SetParent(&window);
-    QObject::connect(canvas, &kirivo::ui::GameCanvas::QuitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        canvas, &kirivo::ui::GameCanvas::QuitRequested, &app,
+        [&window] {
+            // The desktop gets its screen back before the program ends.
+            if (window.isFullScreen()) window.showNormal();
+            QApplication::quit();
+        },
+        Qt::QueuedConnection);
     FirstPaintClock firstPaint(startClock);
     if (qEnvironmentVariableIsSet("KIRIVO_STARTUP_TIME")) window.viewport()->installEventFilter(&firstPaint);
     window.show();
 
-    game.HubTick();
     canvas->SyncAll();
 
     // Missing files are told over the game's own window.
     QStringList missing = pictures.TakeMissing();
     if (!missing.isEmpty())
         host.Message(("Kuvatiedostoja puuttuu, ruudut näytetään ilman niitä:\n" + missing.join('\n')).toStdString());
-    game.LoadSamples();
-    game.StartMusic();
     int rc = app.exec();
     for (auto& p : players) p->Close();
     return rc;

@@ -101,18 +101,6 @@ void Game::ClearDealerCar() {
     Dealer.StagedWeight = 0;
 }
 
-void Game::NewCareer(const std::string& name, int difficulty, int startYear) {
-    ResetForNewCareer(Career, name, difficulty, startYear, ReadRivalNames("Divari5.div"));
-    ClearDealerCar();
-    Hub.CareerLog = {"Alku,Divisioona 5"};
-    Hub.Enabled = true;
-    Hub.RefreshRunning = true;
-    Hub.RefreshIntervalMs = 500;
-    Hub.EndOfGameRun = false;
-    Hub.Highlighted.fill(false);
-    RequestRecalculation();
-}
-
 void Game::ContinueAtHarderLevel() {
     kirivo::ContinueAtHarderLevel(Career, host_);
     ClearDealerCar();
@@ -121,7 +109,8 @@ void Game::ContinueAtHarderLevel() {
     Hub.RefreshIntervalMs = 100;
     Hub.EndOfGameRun = false;
     Hide(Screen::Loppu);
-    Hide(Screen::Topten);
+    // A board still on the screen is kept, as its own "Sulje" would keep it.
+    if (IsVisible(Screen::Topten)) CloseTopTen();
     RequestRecalculation();
 }
 

@@ -312,6 +312,8 @@ private:
     bool LoadRandomTrack();
     void RunEndOfGame();
     void Quit();
+    // Music and samples released, the race screens hidden, the program asked to end.
+    void ShutDown();
     void ReadTopTen();
     // Brings in the loading sequence's sounds when they are not yet there.
     void PrepareSounds();

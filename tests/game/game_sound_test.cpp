@@ -12,6 +12,7 @@ struct SoundFixture : testing::GameFixture {
         for (const auto& f : kRaceSamples) dir.Write(std::string(f.Path), "RIFF");
         for (auto t : kGameTracks) dir.Write("Musa/" + std::string(t), "mod");
         game.SetSoundPlayers(&menu, &race, &intro);
+        game.Sound = SoundSettings{};
     }
     SilentSoundPlayer menu, race, intro;
 };

@@ -11,6 +11,7 @@ struct HubFixture : testing::GameFixture {
     HubFixture() {
         game.NewCareer("Pelaaja", 1, 1980);
         game.SetSoundPlayers(&menu, &race, &intro);
+        game.Sound = SoundSettings{};
         menu.SelectSlot(kHover);
         menu.LoadSample("selaus.wav");
         menu.SelectSlot(kClick);

@@ -550,6 +550,7 @@ TEST(QuarterMile, TheEngineLoopsOnTheRacePlayerOnlyWithTheEffectsOn) {
     f.dir.Write("äänet/v8.wav", "RIFF");
     SilentSoundPlayer menu, race, intro;
     f.game.SetSoundPlayers(&menu, &race, &intro);
+    f.game.Sound.EffectsOn = true;
     f.Start();
     race.SelectSlot(10);
     EXPECT_TRUE(race.SampleLoaded());

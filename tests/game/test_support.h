@@ -56,6 +56,8 @@ struct GameFixture {
         dir.Write("data/divari5.div",
                   "A.Yksi - Tiimi1\nB.Kaksi - Tiimi2\nC.Kolme - Tiimi3\nD.Neljä - Tiimi4\nE.Viisi - Tiimi5\n"
                   "F.Kuusi - Tiimi6\nG.Seitsemän - Tiimi7\nH.Kahdeksan - Tiimi8\nI.Yhdeksän - Tiimi9\nJ.Ylimääräinen - X\n");
+        // This folder has no sounds, so a new career would only report them missing.
+        game.Sound = SoundSettings{false, false};
     }
     TempDir dir;
     RecordingHost host;

@@ -53,16 +53,6 @@ void Game::HubTick() {
     if (Career.Trophies.AllWon()) RunEndOfGame();
 }
 
-void Game::RunEndOfGame() {
-    // The end screen, the final score and the top ten take over from here.
-    Hub.RefreshRunning = false;
-    Hub.Enabled = false;
-    Hub.EndOfGameRun = true;
-    Hide(Screen::Talli2);
-    Show(Screen::Loppu);
-    OfferEndOfGameCars();
-}
-
 void Game::HubHover(HubButton button) {
     int index = static_cast<int>(button);
     if (IsMenuButton(button)) {
@@ -88,6 +78,7 @@ void Game::HubClick(HubButton button) {
             // class and world trophies are put up where they are won.
             for (Trophy t : {Trophy::smpokaali, Trophy::topfuelpokaali, Trophy::tpokaali, Trophy::cuppokaali})
                 if (Career.Trophies[t].Mark == "1") Career.Trophies[t].OnShelf = true;
+            RefreshGarageList();
             Show(Screen::Talli2);
             break;
         case HubButton::Loppu:
@@ -112,6 +103,8 @@ void Game::HubClick(HubButton button) {
             OpenAdjustments();
             break;
         case HubButton::Tilanne:
+            OpenSaveDialog();
+            break;
         case HubButton::Sponsori:
         case HubButton::Osa:
         case HubButton::Pitka:
@@ -129,6 +122,10 @@ void Game::HubClick(HubButton button) {
 void Game::Quit() {
     PlayEffect(kClick);
     if (!host_.Ask("Sulje Kirivo 1.5", "Menetät kaiken, oletko täysin varma?")) return;
+    ShutDown();
+}
+
+void Game::ShutDown() {
     if (Sound.MusicOn) {
         menu_->StopModule();
         menu_->Close();

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "cars/car_catalogue.h"
+#include "common/text_code_page.h"
+#include "state/settings_files.h"
+#include "test_support.h"
+
+namespace kirivo {
+namespace {
+
+using testing::GameFixture;
+
+// Runs the loading bar tick by tick and records when the money and the year change.
+TEST(NewCareer, LoadingBarRunsTheStepsInOrderAndEndsOnTheHub) {
+    struct Case {
+        int level;
+        int money;
+    };
+    for (Case c : {Case{0, 6000}, Case{1, 4000}, Case{2, 3000}}) {
+        GameFixture f;
+        f.game.OpenStartScreen();
+        f.game.Career.Money = 123;
+        f.game.Career.Score = 77;
+        f.game.Career.Workshop[WorkshopJob::kori].Done = 1;
+        f.game.Career.LongRivalPoints[3] = 5;
+        f.game.SetStartName("Matti - Team");
+        f.game.SetStartLevel(c.level);
+        f.game.ClickStartYearRow(2);
+        f.game.StartGame();
+        EXPECT_TRUE(f.game.Start.LoadingShown);
+        EXPECT_EQ(f.game.Start.LoadingStatus, "Aloitetaan lataus..");
+        EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
+        int ticks = 0, moneyAt = 0, yearAt = 0;
+        std::vector<std::string> statuses;
+        while (f.game.Start.TimerRunning) {
+            f.game.LoadingTick();
+            ++ticks;
+            if (!moneyAt && f.game.Career.Money != 123) moneyAt = ticks;
+            if (!yearAt && f.game.Career.Year == 1970) yearAt = ticks;
+            if (statuses.empty() || statuses.back() != f.game.Start.LoadingStatus)
+                statuses.push_back(f.game.Start.LoadingStatus);
+        }
+        const auto& k = f.game.Career;
+        EXPECT_EQ(ticks, kLoadingTickCount);
+        EXPECT_EQ(moneyAt, 35);
+        EXPECT_EQ(yearAt, 6);
+        EXPECT_EQ(statuses, (std::vector<std::string>{"Aloitetaan lataus..", "Ladataan alkumääritykset", "Ladataan osat",
+                                                      "Määritetään pisteet", "Divisioonat ja nimet", "Ladataan kuvat",
+                                                      "Avataan Kirivo"}));
+        EXPECT_EQ(k.Money, c.money);
+        EXPECT_EQ(k.Difficulty, c.level);
+        EXPECT_EQ(k.Year, 1970);
+        EXPECT_EQ(k.DriverTeamName, "Matti - Team");
+        EXPECT_EQ(k.DriverName, "Matti - Team");
+        EXPECT_EQ(k.Score, 0);
+        EXPECT_EQ(k.RivalName[0], "A.Yksi - Tiimi1");
+        EXPECT_EQ(k.RivalCar, FindCarByKey("Picture2"));
+        EXPECT_EQ(k.Workshop[WorkshopJob::kori].Done, 1) << "workshop jobs are not touched";
+        EXPECT_EQ(k.LongRivalPoints[3], 5);
+        EXPECT_EQ(k.HubRefreshMark, "1");
+        EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
+        EXPECT_FALSE(f.game.IsVisible(Screen::Alku));
+        EXPECT_FALSE(f.game.Start.LoadingShown);
+        EXPECT_EQ(f.game.Start.Ticks, 0);
+        EXPECT_TRUE(f.host.Messages.empty());
+    }
+}
+
+TEST(NewCareer, StartScreenChoices) {
+    GameFixture f;
+    EXPECT_EQ(f.game.Start.Year, 1980);
+    EXPECT_EQ(f.game.Start.Level, 1);
+    struct Row {
+        int row;
+        int year;
+    };
+    for (Row r : {Row{0, 1990}, Row{1, 1960}, Row{3, 1975}, Row{6, 1990}}) {
+        f.game.ClickStartYearRow(r.row);
+        EXPECT_EQ(f.game.Start.Year, r.year) << r.row;
+    }
+    f.game.SetStartName("Äijä Öljynen - Superteam 2000 X");
+    EXPECT_EQ(Utf8Length(f.game.Start.Name), 22u);
+    EXPECT_EQ(f.game.Start.Name, "Äijä Öljynen - Superte");
+    EXPECT_EQ(LevelColour(0), 0x80FF80u);
+    EXPECT_EQ(LevelColour(1), 0xFFFF80u);
+    EXPECT_EQ(LevelColour(2), 0xFF8080u);
+    EXPECT_EQ(Utf8Length(kStartInfoText), 751u);
+    EXPECT_TRUE(kStartInfoText.starts_with("Aikakymmenet: 1950-luku, kaikki autot vanhoja museoautoja ja takavetoisia,"));
+    EXPECT_TRUE(kStartInfoText.ends_with("Vaikeustaso: Vaikeustaso vaikuttaa vastuksen reaktioon, tasoon ja muihin "
+                                         "ominaisuuksiin."));
+}
+
+TEST(NewCareer, SoundSwitchesComeFromTheFileAndGoBackToIt) {
+    GameFixture f;
+    f.dir.Write("data/musiikki.dat", " 0\r\n 1\r\n");
+    f.game.OpenStartScreen();
+    EXPECT_FALSE(f.game.Sound.MusicOn);
+    EXPECT_TRUE(f.game.Sound.EffectsOn);
+    EXPECT_TRUE(f.game.IsVisible(Screen::Alku));
+    EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
+    f.game.SetMusicOn(true);
+    f.game.SetEffectsOn(false);
+    auto back = ReadSoundSwitches(f.dir.Path / "data/musiikki.dat");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->Music);
+    EXPECT_FALSE(back->Effects);
+}
+
+TEST(NewCareer, BothSwitchesOffStillCompletesWithoutTouchingTheSoundCard) {
+    GameFixture f;
+    SilentSoundPlayer menu, race, intro;
+    f.game.SetSoundPlayers(&menu, &race, &intro);
+    f.game.Sound = SoundSettings{false, false};
+    f.game.NewCareer("Pelaaja", 0, 1980);
+    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
+    EXPECT_EQ(f.game.Career.Money, 6000);
+    EXPECT_EQ(menu.ModulePath(), "");
+    menu.SelectSlot(kClick);
+    EXPECT_FALSE(menu.SampleLoaded());
+}
+
+}  // namespace
+}  // namespace kirivo
