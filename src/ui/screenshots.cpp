@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -41,16 +42,35 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     PrintingHost host;
     QtHost qtHost;  // only its timer list is used by the canvas
     Random random(1980);
-    Game game(host, random, gameDir, gameDir);
-    game.Sound.EffectsOn = false;
-    game.Sound.MusicOn = false;
-    game.NewCareer("Pelaaja", 1, 1980);
+    // Saves, parked cars and the honour board of the pictures go to a folder of their own.
+    QTemporaryDir saveDir;
+    Game game(host, random, gameDir, saveDir.path().toStdString());
     Pictures pictures(gameDir);
     GameCanvas canvas(game, pictures, qtHost);
+    game.OpenStartScreen();
+    game.Sound.EffectsOn = false;
+    game.Sound.MusicOn = false;
+
+    bool ok = true;
+    // The start screen with a name typed, the professional level and the seventies chosen.
+    game.SetStartName("Matti Meikäläinen");
+    game.SetStartLevel(2);
+    game.ClickStartYearRow(2);
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("alku.png")) && ok;
+
+    // The loading bar half full, then the new career on the hub.
+    game.SetStartLevel(1);
+    game.ClickStartYearRow(4);
+    game.SetStartName("Pelaaja");
+    game.StartGame();
+    for (int i = 0; i < 20; ++i) game.LoadingTick();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("alku_lataus.png")) && ok;
+    while (game.Start.TimerRunning) game.LoadingTick();
     game.HubTick();
     canvas.SyncAll();
 
-    bool ok = true;
     // The hub with the pointer over the dealer's button.
     game.HubHover(HubButton::Kauppa);
     canvas.SyncAll();
@@ -160,6 +180,46 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     game.ClickAnalogueGauge();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("saadot.png")) && ok;
+
+    // The save dialog over the hub: three saves, one of them previewed.
+    game.CloseAdjustments();
+    game.OpenSaveDialog();
+    for (const char* name : {"Kausi1", "Ennen finaalia", "Testi"}) {
+        game.SetSaveName(name);
+        game.SaveCareer();
+    }
+    game.PreviewSave("Kausi1.sav");
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("tilanteet.png")) && ok;
+
+    // The garage with the car in the bay and another one parked.
+    game.CloseSaveDialog();
+    game.HubClick(HubButton::Autotalli);
+    game.DriveIntoGarage();
+    game.Career.Money = 100000;
+    game.HubClick(HubButton::Kauppa);
+    game.DealerClickCar(FindCarByKey("Picture23"));
+    game.CloseDealer();
+    game.HubClick(HubButton::Autotalli);
+    game.ChooseGarageFile(game.Garage.Files.empty() ? std::string() : game.Garage.Files.front());
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("talli2_autot.png")) && ok;
+
+    // The honour board from the hub.
+    game.CloseGarage();
+    game.OpenTopTen();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("topten.png")) && ok;
+
+    // The end of the game: every trophy won, the score on the board.
+    game.CloseTopTen();
+    for (int t = 0; t < kTrophyCount; ++t) game.Career.Trophies.Win(static_cast<Trophy>(t));
+    game.Career.RacesWon = 14;
+    game.Career.RacesLost = 3;
+    game.Career.Score = 60;
+    game.HubTick();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("loppu.png")) && ok;
 
     for (const QString& missing : pictures.TakeMissing())
         std::fprintf(stderr, "Puuttuva kuva: %s\n", missing.toLocal8Bit().constData());

@@ -31,7 +31,7 @@ void Load(GameFixture& f, const std::string& file) {
 }
 
 TEST(SaveDialog, SavedCareerComesBackAfterANewOne) {
-    TuningFixture f("Picture1", 1970, 5432);
+    TuningFixture f("Picture1", 1980, 5432);
     auto& c = f.game.Career;
     c.LoanDebt = 700;
     c.Score = 31;
@@ -44,7 +44,7 @@ TEST(SaveDialog, SavedCareerComesBackAfterANewOne) {
     EXPECT_EQ(f.game.Saves.Files, std::vector<std::string>{"Kausi1.sav"});
     const CareerState saved = c;
 
-    f.game.NewCareer("Toinen", 2, 1990);
+    f.game.NewCareer("Toinen", 2, 1960);
     f.game.PreviewSave("Kausi1.sav");
     EXPECT_EQ(f.game.Saves.Preview.Name, "Matti - Öljy Team");
     EXPECT_EQ(f.game.Saves.Preview.Money, "5432");
@@ -56,7 +56,7 @@ TEST(SaveDialog, SavedCareerComesBackAfterANewOne) {
     EXPECT_EQ(c.Money, 5432);
     EXPECT_EQ(c.LoanDebt, 700);
     EXPECT_EQ(c.Score, 31);
-    EXPECT_EQ(c.Year, 1970);
+    EXPECT_EQ(c.Year, 1980);
     EXPECT_EQ(c.Difficulty, 1);
     EXPECT_EQ(c.Car, FindCarByKey("Picture1"));
     EXPECT_EQ(c.Parts, saved.Parts);

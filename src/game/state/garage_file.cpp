@@ -1,12 +1,265 @@
-// Placeholder bodies until the garage format lands.
 #include "state/garage_file.h"
 
+#include <array>
+
+#include "cars/car_catalogue.h"
+#include "common/asset_path.h"
+#include "state/line_reader.h"
+#include "state/save_file.h"
+
 namespace kirivo {
-int GarageIndexOfCar(CarId) { return 0; }
-CarId CarOfGarageIndex(int) { return CarId::None; }
-std::string GarageStemOfCar(CarId) { return "Auto"; }
-std::string FreeGarageFileName(std::string_view stem, const std::vector<std::string>&) { return std::string(stem) + ".tal"; }
-std::vector<std::string> GarageLines(const CareerState&) { return {}; }
-std::optional<std::string> ReadGarageLines(const std::vector<std::string>&, CareerState&) { return "x"; }
-void ClearParkedCar(CareerState&) {}
+namespace {
+
+struct GarageRow {
+    std::string_view Key;   // the dealer's key of the car
+    std::string_view Stem;  // the parked file's name without ".tal"
+};
+
+// GarageTable: the garage's own numbers 1..102, one row per number. Numbered
+// apart from the save file's cars; "BMW" and "Volvo" serve two models each.
+constexpr std::array<GarageRow, 102> kGarageTable = {{
+    {"Mopo", "Moottoripyörä"},  // 1
+    {"Picture38", "Mercedes Kompressor"},  // 2
+    {"Picture39", "Celica Rally edition"},  // 3
+    {"Picture71", "Tippa Rellu"},  // 4
+    {"Picture46", "BMW 500 mallinen"},  // 5
+    {"Picture47", "Mercedes A"},  // 6
+    {"Picture52", "Porche avo"},  // 7
+    {"Picture61", "WV Bora"},  // 8
+    {"Picture94", "Skoda Octavia"},  // 9
+    {"Picture87", "Ford Fiesta"},  // 10
+    {"Picture91", "Shelby GT-500"},  // 11
+    {"Picture89", "Mini"},  // 12
+    {"Picture86", "Alfa Romeo"},  // 13
+    {"Picture1", "Fiat Uno"},  // 14
+    {"Picture2", "Mosse"},  // 15
+    {"Picture3", "Kupla"},  // 16
+    {"Picture4", "Saab"},  // 17
+    {"Picture5", "Datsun"},  // 18
+    {"Picture6", "Kadett"},  // 19
+    {"Picture7", "Lada"},  // 20
+    {"Picture8", "Mazda 323"},  // 21
+    {"Picture9", "Mazda 626"},  // 22
+    {"Picture10", "Golf"},  // 23
+    {"Picture11", "Orion"},  // 24
+    {"Picture12", "Volvo"},  // 25
+    {"Picture13", "ChevyVan"},  // 26
+    {"Picture14", "Escort"},  // 27
+    {"Picture15", "Mersu"},  // 28
+    {"Picture16", "HotRod"},  // 29
+    {"Picture17", "Mercury"},  // 30
+    {"Picture18", "Honda"},  // 31
+    {"Picture19", "Manta"},  // 32
+    {"Picture20", "Gsi Kadett"},  // 33
+    {"Picture21", "Chevrolet"},  // 34
+    {"Picture22", "Scania"},  // 35
+    {"Picture23", "BMW"},  // 36
+    {"Picture24", "Pontiac"},  // 37
+    {"Picture25", "Mustang"},  // 38
+    {"Picture26", "Peugeot"},  // 39
+    {"Picture27", "BMW"},  // 40
+    {"Picture28", "Porche"},  // 41
+    {"Picture29", "Ferrari"},  // 42
+    {"Picture30", "Audi"},  // 43
+    {"Picture31", "Viper"},  // 44
+    {"Picture79", "Lamborghini"},  // 45
+    {"Picture33", "Security"},  // 46
+    {"Picture70", "TopFuel1"},  // 47
+    {"Picture36", "TopFuel2"},  // 48
+    {"Picture68", "TopFuel3"},  // 49
+    {"Picture69", "TopFuel4"},  // 50
+    {"Picture76", "Toyota Lava-auto"},  // 51
+    {"Picture77", "Saab 9000"},  // 52
+    {"Picture80", "Toyota Celica"},  // 53
+    {"Picture66", "Dodge"},  // 54
+    {"Picture82", "Jetta"},  // 55
+    {"Picture90", "Volvo Amazon"},  // 56
+    {"Picture92", "Golf III"},  // 57
+    {"Picture93", "Clio"},  // 58
+    {"Picture64", "Mersu Sport"},  // 59
+    {"Picture63", "Volvo"},  // 60
+    {"Picture83", "Talbot"},  // 61
+    {"Picture84", "Nismo"},  // 62
+    {"Picture85", "Jaguar"},  // 63
+    {"Picture32", "FunnyCar1"},  // 64
+    {"Picture34", "FunnyCar2"},  // 65
+    {"Picture62", "FunnyCar3"},  // 66
+    {"Picture65", "FunnyCar4"},  // 67
+    {"Picture66", "FunnyCar5"},  // 68
+    {"Picture67", "FunnyCar6"},  // 69
+    {"Picture72", "FunnyCar7"},  // 70
+    {"Picture73", "FunnyCar8"},  // 71
+    {"Picture35", "Rc Edition"},  // 72
+    {"Picture74", "Special Edition1"},  // 73
+    {"Picture75", "Special Edition2"},  // 74
+    {"Picture88", "Special Edition3"},  // 75
+    {"Oma", "Editoitu"},  // 76
+    {"Picture40", "Fiat 127"},  // 77
+    {"Picture41", "Pontiac Firebird"},  // 78
+    {"Picture44", "Escort MK1"},  // 79
+    {"Picture45", "Chevy Coupe"},  // 80
+    {"Picture37", "Ascona"},  // 81
+    {"Picture43", "Caddy"},  // 82
+    {"Picture60", "Marina"},  // 83
+    {"Picture42", "Suzuki"},  // 84
+    {"Picture50", "Jeep"},  // 85
+    {"Picture54", "Chevelle"},  // 86
+    {"Picture48", "Rover"},  // 87
+    {"Picture53", "StarChief"},  // 88
+    {"Picture49", "MercuryCoupe"},  // 89
+    {"Picture55", "ElCamino"},  // 90
+    {"Picture78", "PTCruiser"},  // 91
+    {"Picture56", "PontiacGTO"},  // 92
+    {"Picture51", "MacLaren"},  // 93
+    {"Picture81", "PeugeotLava"},  // 94
+    {"Picture95", "BmwE30"},  // 95
+    {"Picture57", "RCMitsu"},  // 96
+    {"Picture58", "RCPeugeot"},  // 97
+    {"Picture59", "RCSubaru"},  // 98
+    {"Murre", "Murray"},  // 99
+    {"Traktori", "Traktori"},  // 100
+    {"Mopo", "Moottoripyörä"},  // 101
+    {"Mopoauto", "Mopoauto"},  // 102
+}};
+
+constexpr int kGarageFixedLines = 49;
+constexpr std::string_view kGarageFile = "Tallin tiedosto";
+constexpr std::string_view kGarageKeep = "Auto jää talliin.";
+
+// The jobs a garage file carries, in file order, and whether each keeps its
+// "offered" flag there. The gearbox job and the nitrous stay with the career.
+struct GarageJob {
+    WorkshopJob Job;
+    bool WithOffered;
+};
+constexpr std::array<GarageJob, 14> kGarageJobs = {{
+    {WorkshopJob::tasapaino, true},   // 20, 21
+    {WorkshopJob::venttiilit, true},  // 22, 23
+    {WorkshopJob::avarrettu, true},   // 24, 25
+    {WorkshopJob::laskettu, true},    // 26, 27
+    {WorkshopJob::vauhtipyora, true}, // 28, 29
+    {WorkshopJob::kartaani, true},    // 30, 31
+    {WorkshopJob::sips, true},        // 32, 33
+    {WorkshopJob::rajoitin, false},   // 34
+    {WorkshopJob::lukko, true},       // 35, 36
+    {WorkshopJob::kori, true},        // 37, 38
+    {WorkshopJob::kytkin, true},      // 39, 40
+    {WorkshopJob::putsari, false},    // 41
+    {WorkshopJob::mannat, false},     // 42
+    {WorkshopJob::ahto, true},        // 43, 44
+}};
+
+// The jobs parking takes off the car.
+constexpr std::array<WorkshopJob, 12> kJobsClearedOnParking = {
+    WorkshopJob::tasapaino, WorkshopJob::venttiilit, WorkshopJob::avarrettu, WorkshopJob::laskettu,
+    WorkshopJob::vauhtipyora, WorkshopJob::kartaani, WorkshopJob::sips, WorkshopJob::rajoitin,
+    WorkshopJob::lukko, WorkshopJob::kori, WorkshopJob::ahto, WorkshopJob::kytkin,
+};
+
+// An empty tank, as the fuel gauge's cover bar measures it.
+constexpr float kEmptyTank = 2220;
+
+}  // namespace
+
+int GarageIndexOfCar(CarId car) {
+    std::string_view key = CarKeyOf(car);
+    if (key.empty()) return 0;
+    for (int i = static_cast<int>(kGarageTable.size()); i >= 1; --i)
+        if (kGarageTable[i - 1].Key == key) return i;
+    return 0;
+}
+
+CarId CarOfGarageIndex(int index) {
+    if (index < 1 || index > static_cast<int>(kGarageTable.size())) return CarId::None;
+    return FindCarByKey(kGarageTable[index - 1].Key);
+}
+
+std::string GarageStemOfCar(CarId car) {
+    int index = GarageIndexOfCar(car);
+    return index == 0 ? std::string("Auto") : std::string(kGarageTable[index - 1].Stem);
+}
+
+std::string FreeGarageFileName(std::string_view stem, const std::vector<std::string>& taken) {
+    // Two models with one stem, or one model parked twice, must not overwrite
+    // each other's file: the later one gets a number.
+    auto isTaken = [&](const std::string& name) {
+        std::string folded = FoldCase(name);
+        for (const auto& t : taken)
+            if (FoldCase(t) == folded) return true;
+        return false;
+    };
+    std::string name = std::string(stem) + ".tal";
+    for (int n = 2; isTaken(name); ++n) name = std::string(stem) + " (" + std::to_string(n) + ").tal";
+    return name;
+}
+
+std::vector<std::string> GarageLines(const CareerState& c) {
+    std::vector<std::string> out;
+    out.reserve(kGarageFixedLines + 32);
+    out.push_back(IntLine(c.Horsepower));                    // 1
+    out.push_back(IndexLine(GarageIndexOfCar(c.Car)));       // 2
+    out.push_back(TextNumberLine(c.CarWeight));              // 3
+    out.push_back(c.Cylinders);                              // 4
+    for (const auto& part : c.Parts) out.push_back(part);    // 5 .. 18
+    out.push_back(FloatLine(c.TyreWear));                    // 19
+    for (const auto& j : kGarageJobs) {                      // 20 .. 44
+        out.push_back(IntLine(c.Workshop[j.Job].Done));
+        if (j.WithOffered) out.push_back(FlagLine(c.Workshop[j.Job].Offered));
+    }
+    out.push_back(FlagLine(c.FinalDriveListOpen));                    // 45
+    out.push_back(TextNumberLine(c.FrontClearance));                  // 46
+    out.push_back(TextNumberLine(c.RearClearance));                   // 47
+    out.push_back(TextNumberLine(c.BoostPressure));                   // 48
+    out.push_back(FloatLine(c.TankRoom));                             // 49
+    for (const auto* list : {&c.PartsInventory, &c.ShopEngines, &c.ShopHeads, &c.ShopCarburettors, &c.ShopGearboxes,
+                             &c.ShopTurbos, &c.ShopCoolers})
+        AddListLines(out, *list);
+    return out;
+}
+
+std::optional<std::string> ReadGarageLines(const std::vector<std::string>& lines, CareerState& c) {
+    if (lines.size() < kGarageFixedLines) return UnreadableFileMessage(kGarageFile, kGarageKeep, 0);
+    LineReader in(lines);
+    in.Int(c.Horsepower);
+    if (auto index = in.Index()) c.Car = CarOfGarageIndex(static_cast<int>(*index));
+    in.TextNumber(c.CarWeight);
+    in.Text(c.Cylinders);
+    for (auto& part : c.Parts) in.Text(part);
+    in.Float(c.TyreWear);
+    for (const auto& j : kGarageJobs) {
+        in.Int(c.Workshop[j.Job].Done);
+        if (j.WithOffered) in.Flag(c.Workshop[j.Job].Offered);
+    }
+    in.Flag(c.FinalDriveListOpen);
+    in.TextNumber(c.FrontClearance);
+    in.TextNumber(c.RearClearance);
+    in.TextNumber(c.BoostPressure);
+    in.Float(c.TankRoom);
+    for (auto* list : {&c.PartsInventory, &c.ShopEngines, &c.ShopHeads, &c.ShopCarburettors, &c.ShopGearboxes,
+                       &c.ShopTurbos, &c.ShopCoolers})
+        in.List(*list);
+    // The file has no place for the limiter's flag: out of the garage it can be bought again.
+    c.Workshop[WorkshopJob::rajoitin].Offered = true;
+    return in.Message(kGarageFile, kGarageKeep);
+}
+
+void ClearParkedCar(CareerState& c) {
+    c.Car = CarId::None;
+    c.CarWeight = 0;
+    // The cooler and the suspension stay behind in the career.
+    for (int k = 0; k < kPartKindCount; ++k) {
+        auto kind = static_cast<PartKind>(k);
+        if (kind != PartKind::Cooler && kind != PartKind::Suspension) c.Part(kind).clear();
+    }
+    c.FrontClearance = 20;
+    c.RearClearance = 20;
+    for (WorkshopJob j : kJobsClearedOnParking) {
+        c.Workshop[j].Done = 0;
+        c.Workshop[j].Offered = false;
+    }
+    c.FinalDriveListOpen = true;
+    c.TankRoom = kEmptyTank;
+    c.PartsInventory.clear();
+}
+
 }  // namespace kirivo
