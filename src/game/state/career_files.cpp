@@ -62,7 +62,10 @@ void Game::OpenSaveDialog() {
 void Game::RefreshSaveList() { Saves.Files = FilesEndingIn(saveDir_, ".sav"); }
 
 void Game::SetSaveName(const std::string& text) {
-    Saves.NameBox = Utf8Length(text) > kSaveNameMaxLength ? Utf8Left(text, kSaveNameMaxLength) : text;
+    // Typing stops at 15 characters; a longer name the game put in the box
+    // ("Kausi1234567890.sav") still shrinks a letter at a time.
+    const std::size_t limit = std::max(static_cast<std::size_t>(kSaveNameMaxLength), Utf8Length(Saves.NameBox));
+    Saves.NameBox = Utf8Length(text) > limit ? Utf8Left(text, limit) : text;
 }
 
 void Game::PreviewSave(const std::string& fileName) {

@@ -1,5 +1,10 @@
 #pragma once
 // The dialog "Tilanteet" (`Asetukset`): the save files, their preview, and saving, loading, deleting and starting over.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -16,10 +21,46 @@ public:
     // Makes every widget show what the game holds.
     void Sync();
 
+    QListWidget* FileList() const { return files_; }
+    QLineEdit* NameBox() const { return name_; }
+    QLabel* PreviewName() const { return previewName_; }
+    QLabel* PreviewCar() const { return previewCar_; }
+    QLabel* PreviewMoney() const { return previewMoney_; }
+    QLabel* PreviewHp() const { return previewHp_; }
+    QLabel* PreviewDivision() const { return previewDivision_; }
+    QPushButton* OpenButton() const { return open_; }
+    QPushButton* SaveButton() const { return save_; }
+    QPushButton* DeleteButton() const { return delete_; }
+    QPushButton* NewButton() const { return new_; }
+    QPushButton* CloseButton() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
 private:
+    QLabel* AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role = nullptr);
+    QPushButton* AddButton(const QString& text, const char* name, QRect geometry, void (Game::*click)());
+    void NameEdited(const QString& text);
+    void SyncList();
+
     Game& game_;
     Pictures& pictures_;
     std::function<void()> changed_;
+    QPixmap background_;
+    QListWidget* files_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLabel* previewName_ = nullptr;
+    QLabel* previewCar_ = nullptr;
+    QLabel* previewMoney_ = nullptr;
+    QLabel* previewHp_ = nullptr;
+    QLabel* previewDivision_ = nullptr;
+    CarId previewCarShown_ = CarId::None;
+    bool previewCarDrawn_ = false;
+    QPushButton* open_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* new_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 }  // namespace kirivo::ui

@@ -1,0 +1,191 @@
+// The start screen on the offscreen platform: the name box's length, the level
+// bar's name and colour, the decade rows, the sound switches, and "Aloita peli"
+// running the loading bar through to the hub.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "game.h"
+#include "ui/game_window.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/shell/start_layout.h"
+#include "ui/shell/start_screen.h"
+#include "ui_test_support.h"
+
+using namespace kirivo;
+
+namespace {
+
+// The sound switch file goes to the save folder, so each test gets its own.
+struct StartFixture {
+    StartFixture() {
+        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
+        game->SetSoundPlayers(&menu, &race, &intro);
+        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
+        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
+        game->OpenStartScreen();
+        canvas->SyncAll();
+        canvas->show();
+        exposed = QTest::qWaitForWindowExposed(canvas.get());
+        host.messages.clear();
+    }
+
+    QTemporaryDir saves;
+    testing::ScriptHost host;
+    ui::QtHost qtHost;
+    SilentSoundPlayer menu, race, intro;
+    Random random{5};
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ui::Pictures> pictures;
+    std::unique_ptr<ui::GameCanvas> canvas;
+    bool exposed = false;
+};
+
+// Key by key, with the letters QTest's own typing does not know (ä, ö).
+void Type(QWidget* w, const QString& text) {
+    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void ClickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+}  // namespace
+
+class StartScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f_ = std::make_unique<StartFixture>();
+        QVERIFY(f_->saves.isValid());
+        QVERIFY(f_->exposed);
+        screen_ = f_->canvas->Start();
+        QVERIFY(screen_->isVisible());
+        QVERIFY(!f_->canvas->Hub()->isVisible());
+    }
+    void cleanup() { f_.reset(); }
+
+    void aLongNameIsCutToTwentyTwo() {
+        QLineEdit* box = screen_->NameBox();
+        QCOMPARE(box->text(), QStringLiteral("Pelaaja"));
+        box->selectAll();
+        Type(box, QStringLiteral("Mäkelän Kiihdytystalli Oy"));  // 25 characters
+        QCOMPARE(box->text(), QStringLiteral("Mäkelän Kiihdytystalli"));
+        QCOMPARE(QString::fromStdString(f_->game->Start.Name), QStringLiteral("Mäkelän Kiihdytystalli"));
+    }
+
+    void theLevelBarNamesAndColoursTheLevel() {
+        QScrollBar* bar = screen_->LevelBar();
+        QLabel* name = screen_->LevelName();
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(name->text(), QStringLiteral("Normaali"));
+        const QPoint left(10, bar->height() / 2);
+        const QPoint right(bar->width() - 10, bar->height() / 2);
+        struct Case {
+            QPoint arrow;
+            int level;
+            QString name;
+            QRgb colour;
+        };
+        const Case cases[] = {
+            {left, 0, QStringLiteral("Aloittelija"), 0x80FF80},
+            {right, 1, QStringLiteral("Normaali"), 0xFFFF80},
+            {right, 2, QStringLiteral("Ammattilainen"), 0xFF8080},
+            {right, 2, QStringLiteral("Ammattilainen"), 0xFF8080},  // the bar stops at its end
+        };
+        for (const Case& c : cases) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, c.arrow);
+            QCOMPARE(f_->game->Start.Level, c.level);
+            QCOMPARE(bar->value(), c.level);
+            QCOMPARE(name->text(), c.name);
+            // The label's face, away from its text and its rounded border.
+            const QImage face = name->grab().toImage();
+            QCOMPARE(face.pixelColor(6, 6), QColor::fromRgb(c.colour));
+        }
+    }
+
+    void aDecadeRowSetsTheYearLine() {
+        QListWidget* list = screen_->YearList();
+        QCOMPARE(list->count(), 7);
+        QCOMPARE(list->item(0)->text(), QString());
+        QCOMPARE(list->item(6)->text(), QStringLiteral("1990 - luku"));
+        QCOMPARE(screen_->YearLabel()->text(), QStringLiteral("1980"));
+        const int years[] = {1990, 1960, 1970, 1975, 1980, 1985, 1990};
+        for (int row : {1, 3, 0, 5, 2, 6, 4}) {
+            ClickRow(list, row);
+            QCOMPARE(f_->game->Start.Year, years[row]);
+            QCOMPARE(screen_->YearLabel()->text(), QString::number(years[row]));
+            QCOMPARE(list->currentRow(), row);
+        }
+    }
+
+    void theSoundSwitchesFollowTheGame() {
+        auto& sound = f_->game->Sound;
+        for (QCheckBox* box : {screen_->MusicBox(), screen_->EffectsBox()}) {
+            bool& on = box == screen_->MusicBox() ? sound.MusicOn : sound.EffectsOn;
+            QCOMPARE(box->isChecked(), on);
+            const bool before = on;
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(on, !before);
+            QCOMPARE(box->isChecked(), !before);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(on, before);
+        }
+        // A switch the game changes on its own shows on the next sync.
+        sound.MusicOn = !sound.MusicOn;
+        f_->canvas->SyncAll();
+        QCOMPARE(screen_->MusicBox()->isChecked(), sound.MusicOn);
+        QVERIFY(f_->host.messages.isEmpty());
+    }
+
+    void infoExplainsAndIntroWaits() {
+        QTest::mouseClick(screen_->InfoButton(), Qt::LeftButton);
+        QCOMPARE(f_->host.messages, QStringList{QString::fromUtf8(kStartInfoText.data(), kStartInfoText.size())});
+        QVERIFY(!screen_->IntroButton()->isEnabled());
+        QCOMPARE(screen_->IntroButton()->toolTip(), QStringLiteral("Intro tulee myöhemmin."));
+    }
+
+    void aloitaPeliRunsTheLoadingToTheHub() {
+        QTest::mouseClick(screen_->StartButton(), Qt::LeftButton);
+        QWidget* panel = screen_->LoadingPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(screen_->LoadingStatus()->text(), QStringLiteral("Aloitetaan lataus.."));
+        QCOMPARE(screen_->LoadingBar()->width(), 0);
+        QVERIFY(screen_->LoadingTimer().isActive());
+        // The sequence cannot be interrupted.
+        for (QWidget* w : std::initializer_list<QWidget*>{screen_->NameBox(), screen_->LevelBar(), screen_->YearList(),
+                                                          screen_->MusicBox(), screen_->EffectsBox(),
+                                                          screen_->StartButton(), screen_->OpenButton(),
+                                                          screen_->InfoButton()})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+
+        // Half way the bar is as full as the counter says.
+        QTRY_VERIFY_WITH_TIMEOUT(f_->game->Start.Ticks >= 20, 10000);
+        const int ticks = f_->game->Start.Ticks;
+        QCOMPARE(screen_->LoadingBar()->width(), ui::start_layout::kLoadingBar.width() * ticks / kLoadingTickCount);
+        QCOMPARE(screen_->LoadingStatus()->text(), QString::fromStdString(f_->game->Start.LoadingStatus));
+        QVERIFY(!screen_->LoadingStatus()->text().isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!screen_->isVisible(), 10000);
+        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(!screen_->LoadingTimer().isActive());
+        QVERIFY(!panel->isVisibleTo(screen_));
+        QCOMPARE(f_->game->Career.Year, 1980);
+        QCOMPARE(f_->game->Career.DriverName, std::string("Pelaaja"));
+        QVERIFY(screen_->StartButton()->isEnabled());
+    }
+
+private:
+    std::unique_ptr<StartFixture> f_;
+    ui::StartScreen* screen_ = nullptr;
+};
+
+QTEST_MAIN(StartScreenTest)
+#include "start_screen_test.moc"
