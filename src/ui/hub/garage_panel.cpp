@@ -3,11 +3,17 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "cars/car_catalogue.h"
+#include "ui/cars/car_pictures.h"
+#include "ui/hub/hub_layout.h"
 #include "ui/style.h"
 
 namespace kirivo::ui {
 namespace {
+
+using namespace hub_layout;
 
 constexpr QSize kPanelSize(610, 530);
 constexpr int kShelfX = 22;
@@ -15,6 +21,7 @@ constexpr int kShelfStep = 58;
 constexpr int kShelfY = 78;
 constexpr QSize kTrophySize(56, 72);
 constexpr QPoint kCountersPos(20, 170);
+constexpr int kListPanelAlpha = 217;  // about 85 %: the floor shows through a little
 
 // Left to right on the shelf: the class trophies first, then the championships.
 constexpr std::array<Trophy, kTrophyCount> kShelfOrder = {
@@ -25,7 +32,7 @@ constexpr std::array<Trophy, kTrophyCount> kShelfOrder = {
 }  // namespace
 
 GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), changed_(std::move(changed)) {
+    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
     setFixedSize(kPanelSize);
     setAttribute(Qt::WA_StyledBackground, false);
     background_ = pictures.Get(QStringLiteral("kuvat/tallitausta.jpg"), kPanelSize);
@@ -72,6 +79,71 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
         game_.CloseGarage();
         changed_();
     });
+
+    // The parking bay: the car in use stands on the floor, its name under it.
+    car_ = new QLabel(this);
+    car_->setGeometry(kGarageCar);
+    car_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    carName_ = new QLabel(this);
+    carName_->setGeometry(kGarageCarName);
+    carName_->setAlignment(Qt::AlignCenter);
+    carName_->setFont(style::Font(14, true));
+    carName_->setTextFormat(Qt::PlainText);
+    driveIn_ = AddButton(QStringLiteral("Aja talliin   >"), kDriveInButton);
+    driveOut_ = AddButton(QStringLiteral("<    Ulos tallista"), kDriveOutButton);
+    // The pair reads as one control, so both take the smaller type.
+    const int pairSize = std::min(driveIn_->font().pixelSize(), driveOut_->font().pixelSize());
+    driveIn_->setFont(style::Font(pairSize, true));
+    driveOut_->setFont(style::Font(pairSize, true));
+    connect(driveIn_, &QPushButton::clicked, this, [this] {
+        game_.DriveIntoGarage();
+        changed_();
+    });
+    connect(driveOut_, &QPushButton::clicked, this, [this] {
+        game_.DriveOutOfGarage();
+        changed_();
+    });
+
+    auto* listCaption = new QLabel(QStringLiteral("Autotallin autot"), this);
+    listCaption->setGeometry(kGarageListCaption);
+    listCaption->setFont(style::Font(13, true));
+    files_ = new QListWidget(this);
+    files_->setGeometry(kGarageList);
+    files_->setFont(style::Font(13));
+    // Only a click chooses a file, so the keyboard must not move the selection.
+    files_->setFocusPolicy(Qt::NoFocus);
+    files_->setCursor(Qt::PointingHandCursor);
+    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        game_.ChooseGarageFile(item->text().toStdString());
+        changed_();
+    });
+    auto* chosenCaption = new QLabel(QStringLiteral("Valittu:"), this);
+    chosenCaption->setGeometry(kChosenCaption);
+    chosenCaption->setFont(style::Font(12, true));
+    chosenCaption->setProperty("role", QStringLiteral("caption"));
+    chosen_ = new QLabel(this);
+    chosen_->setGeometry(kChosenName);
+    chosen_->setFont(style::Font(13, true));
+    chosen_->setTextFormat(Qt::PlainText);
+    chosen_->setProperty("role", QStringLiteral("figure"));
+
+    topTen_ = AddButton(QStringLiteral("Top 10 Pisteet"), kTopTenButton);
+    connect(topTen_, &QPushButton::clicked, this, [this] {
+        game_.OpenTopTen();
+        changed_();
+    });
+}
+
+QPushButton* GaragePanel::AddButton(const QString& text, QRect geometry) {
+    auto* b = new QPushButton(text, this);
+    b->setGeometry(geometry);
+    // Shrink the type rather than cut a caption: the drive buttons' spaces are the game's own.
+    const int room = geometry.width() - 22;  // the style sheet's padding and border
+    int size = 14;
+    while (size > 10 && QFontMetrics(style::Font(size, true)).horizontalAdvance(text) > room) --size;
+    b->setFont(style::Font(size, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }
 
 void GaragePanel::Sync() {
@@ -79,11 +151,58 @@ void GaragePanel::Sync() {
     for (int i = 0; i < kTrophyCount; ++i) trophies_[i]->setVisible(c.Trophies[static_cast<Trophy>(i)].OnShelf);
     voitto_->setText(QString::number(c.RacesWon));
     tappio_->setText(QString::number(c.RacesLost));
+    SyncBay();
+    SyncFiles();
+}
+
+void GaragePanel::SyncBay() {
+    const CarId car = game_.Career.Car;
+    const QString file = game_.Career.HasCar() ? CarPictureFile(game_, car, false) : QString();
+    if (!bayShown_ || file != bayPicture_) {
+        bayShown_ = true;
+        bayPicture_ = file;
+        if (file.isEmpty()) {
+            car_->clear();
+        } else {
+            QPixmap pm = CarPicture(game_, pictures_, car, false);
+            if (pm.width() > car_->width() || pm.height() > car_->height())
+                pm = pm.scaled(car_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            car_->setPixmap(pm);
+        }
+    }
+    QString name;
+    if (car == CarId::Own) {
+        name = QStringLiteral("Oma auto");
+    } else if (IsCatalogueCar(car)) {
+        const auto model = CarModelOf(car).Name;
+        name = QString::fromUtf8(model.data(), static_cast<int>(model.size()));
+    }
+    if (carName_->text() != name) carName_->setText(name);
+}
+
+void GaragePanel::SyncFiles() {
+    const auto& garage = game_.Garage;
+    if (garage.Files != listed_) {
+        listed_ = garage.Files;
+        files_->clear();
+        for (const auto& f : listed_) files_->addItem(QString::fromStdString(f));
+        const auto items = files_->findItems(QString::fromStdString(garage.Chosen), Qt::MatchExactly);
+        if (!garage.Chosen.empty() && !items.isEmpty()) files_->setCurrentItem(items.first());
+    }
+    const QString chosen = QString::fromStdString(garage.Chosen);
+    if (chosen_->text() != chosen) chosen_->setText(chosen);
 }
 
 void GaragePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), background_);
+    // The list of parked cars gets a panel of its own so it reads on the floor.
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = style::kPanel;
+    fill.setAlpha(kListPanelAlpha);
+    p.setBrush(fill);
+    p.setPen(QPen(style::kBorder, 1));
+    p.drawRoundedRect(QRectF(kGarageListPanel).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
 bool GaragePanel::eventFilter(QObject* watched, QEvent* event) {

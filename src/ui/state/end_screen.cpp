@@ -1,10 +1,118 @@
 #include "ui/state/end_screen.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "ui/state/saves_layout.h"
+#include "ui/style.h"
+
 namespace kirivo::ui {
 
-EndScreen::EndScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {}
+using namespace saves_layout;
 
-void EndScreen::Sync() {}
+namespace {
+
+// The closing texts differ a lot in length (the hardest level's lists every
+// cheat word), so the type shrinks until the text fits its panel.
+constexpr int kTextLargest = 16;
+constexpr int kTextSmallest = 10;
+constexpr int kPanelAlpha = 217;  // about 85 %, so the flag shows through a little
+constexpr int kTitlePadding = 18;
+
+void PaintPanel(QPainter& p, const QRectF& r) {
+    QColor fill = style::kPanel;
+    fill.setAlpha(kPanelAlpha);
+    p.setBrush(fill);
+    p.setPen(QPen(style::kBorder, 1));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+}  // namespace
+
+EndScreen::EndScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+    setFixedSize(800, 600);
+    setStyleSheet(style::WidgetSheet());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    background_ = pictures_.Get(QStringLiteral("kuvat/ruutulippu.jpg"), QSize(800, 600));
+
+    title_ = new QLabel(QStringLiteral("Olet läpäissyt kaikki kilpailut"), this);
+    title_->setGeometry(kEndTitle);
+    title_->setFont(style::Font(26, true));
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setProperty("role", QStringLiteral("figure"));
+
+    text_ = new QLabel(this);
+    text_->setGeometry(kEndText);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setFont(style::Font(kTextLargest));
+
+    missed_ = new QLabel(QStringLiteral("Harmi, et päässyt kunnialistalle.."), this);
+    missed_->setGeometry(kMissed);
+    missed_->setWordWrap(true);
+    missed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    missed_->setFont(style::Font(15, true));
+    missed_->setProperty("role", QStringLiteral("warning"));
+    missed_->hide();
+
+    quit_ = AddButton(QStringLiteral("Lopeta peli"), kQuitButton);
+    continue_ = AddButton(QStringLiteral("Jatka pelaamista eri tasolla"), kContinueButton);
+    connect(quit_, &QPushButton::clicked, this, [this] {
+        game_.EndQuit();
+        changed_();
+    });
+    connect(continue_, &QPushButton::clicked, this, [this] {
+        game_.ContinueAtHarderLevel();
+        changed_();
+    });
+
+    Sync();
+}
+
+QPushButton* EndScreen::AddButton(const QString& text, QRect geometry) {
+    auto* b = new QPushButton(text, this);
+    b->setGeometry(geometry);
+    // The longer caption takes a smaller type than the others rather than being cut.
+    const int room = geometry.width() - 24;  // the style sheet's padding and border
+    int size = 14;
+    while (size > 10 && QFontMetrics(style::Font(size, true)).horizontalAdvance(text) > room) --size;
+    b->setFont(style::Font(size, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+void EndScreen::FitText() {
+    const QString text = text_->text();
+    const QRect room(0, 0, kEndText.width(), 100000);
+    int size = kTextLargest;
+    for (; size > kTextSmallest; --size) {
+        const QRect needed = QFontMetrics(style::Font(size)).boundingRect(room, Qt::TextWordWrap, text);
+        if (needed.height() <= kEndText.height()) break;
+    }
+    if (text_->font().pixelSize() != size) text_->setFont(style::Font(size));
+}
+
+void EndScreen::Sync() {
+    const QString text = QString::fromStdString(game_.End.Text);
+    if (text_->text() != text) {
+        text_->setText(text);
+        FitText();
+    }
+    missed_->setVisible(game_.End.MissedTheBoard);
+}
+
+void EndScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A plate under the title so it reads on the chequers, as wide as the words.
+    const int titleWidth = QFontMetrics(title_->font()).horizontalAdvance(title_->text()) + 2 * kTitlePadding;
+    QRect plate(0, 0, qMin(titleWidth, kEndTitle.width()), kEndTitle.height());
+    plate.moveCenter(kEndTitle.center());
+    PaintPanel(p, plate);
+    PaintPanel(p, kEndPanel);
+}
 
 }  // namespace kirivo::ui

@@ -1,0 +1,137 @@
+// The garage's car files on the offscreen platform: the car in use stands in
+// the bay, driving it in empties the bay and lists its file, and a chosen file
+// drives out again.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "cars/car_catalogue.h"
+#include "game.h"
+#include "ui/game_window.h"
+#include "ui/hub/garage_panel.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/pictures.h"
+#include "ui/qt_host.h"
+#include "ui/state/top_ten_screen.h"
+
+using namespace kirivo;
+
+namespace {
+
+class RecordingHost : public Host {
+public:
+    void Message(const std::string& text) override { messages << QString::fromStdString(text); }
+    bool Ask(const std::string&, const std::string&) override { return false; }
+    QStringList messages;
+};
+
+// A new career with a bought Mustang, the garage open, and a save folder of its own.
+struct Garage {
+    Garage() {
+        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
+        game->SetSoundPlayers(&menu, &race, &intro);
+        game->NewCareer("Pelaaja", 0, 1980);
+        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
+        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
+        canvas->show();
+        exposed = QTest::qWaitForWindowExposed(canvas.get());
+
+        game->Career.Money = 100000;
+        game->HubClick(HubButton::Kauppa);
+        game->DealerClickCar(FindCarByKey("Picture25"));
+        game->CloseDealer();
+        canvas->SyncAll();
+        QTest::mouseClick(canvas->Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
+        host.messages.clear();
+    }
+    ui::GaragePanel* Panel() const { return canvas->Hub()->Garage(); }
+    bool BayShowsACar() const {
+        const QPixmap pm = Panel()->BayCar()->pixmap();
+        return !pm.isNull() && !pm.toImage().convertToFormat(QImage::Format_ARGB32).allGray();
+    }
+    void ClickFile(int row) {
+        auto* list = Panel()->FileList();
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    QTemporaryDir saves;
+    RecordingHost host;
+    ui::QtHost qtHost;
+    SilentSoundPlayer menu, race, intro;
+    Random random{3};
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ui::Pictures> pictures;
+    std::unique_ptr<ui::GameCanvas> canvas;
+    bool exposed = false;
+};
+
+QStringList Items(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace
+
+class GaragePanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        g_ = std::make_unique<Garage>();
+        QVERIFY(g_->saves.isValid());
+        QVERIFY(g_->exposed);
+        QVERIFY(g_->game->Career.HasCar());
+        QVERIFY(g_->Panel()->isVisible());
+    }
+    void cleanup() { g_.reset(); }
+
+    void carDrivesInAndOutAgain() {
+        auto* panel = g_->Panel();
+        Game& game = *g_->game;
+        const CarId mustang = game.Career.Car;
+        const QString name = QString::fromUtf8(CarModelOf(mustang).Name.data(), CarModelOf(mustang).Name.size());
+        QVERIFY(g_->BayShowsACar());
+        QCOMPARE(panel->BayCarName()->text(), name);
+        QCOMPARE(panel->DriveInButton()->text(), QStringLiteral("Aja talliin   >"));
+        QCOMPARE(panel->DriveOutButton()->text(), QStringLiteral("<    Ulos tallista"));
+        QCOMPARE(panel->FileList()->count(), 0);
+
+        QTest::mouseClick(panel->DriveInButton(), Qt::LeftButton);
+        QCOMPARE(g_->host.messages, QStringList{QStringLiteral("Auto ajettu talliin")});
+        QVERIFY(!game.Career.HasCar());
+        QVERIFY(!g_->BayShowsACar());
+        QCOMPARE(panel->BayCarName()->text(), QString());
+        const QStringList files = Items(panel->FileList());
+        QCOMPARE(files, QStringList{QString::fromStdString(game.Garage.Files.at(0))});
+        QVERIFY(files.first().endsWith(QStringLiteral(".tal")));
+
+        g_->ClickFile(0);
+        QCOMPARE(panel->ChosenFile()->text(), files.first());
+        // A refresh with the same files leaves the list as the player left it.
+        g_->canvas->SyncAll();
+        QVERIFY(panel->FileList()->item(0)->isSelected());
+
+        QTest::mouseClick(panel->DriveOutButton(), Qt::LeftButton);
+        QCOMPARE(g_->host.messages.last(), QStringLiteral("Auto ajettu tallista"));
+        QCOMPARE(game.Career.Car, mustang);
+        QVERIFY(g_->BayShowsACar());
+        QCOMPARE(panel->BayCarName()->text(), name);
+        QCOMPARE(panel->FileList()->count(), 0);
+        QCOMPARE(panel->ChosenFile()->text(), QString());
+    }
+
+    void topTenButtonOpensTheBoard() {
+        auto* panel = g_->Panel();
+        QCOMPARE(panel->TopTenButton()->text(), QStringLiteral("Top 10 Pisteet"));
+        QTest::mouseClick(panel->TopTenButton(), Qt::LeftButton);
+        QVERIFY(g_->canvas->TopTen()->isVisible());
+    }
+
+private:
+    std::unique_ptr<Garage> g_;
+};
+
+QTEST_MAIN(GaragePanelTest)
+#include "garage_panel_test.moc"
