@@ -27,10 +27,11 @@ public:
 struct Canvas {
     Canvas() {
         game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, QDir::tempPath().toStdString());
+        // The career is set up first, so its loading click is not counted.
+        game->NewCareer("Pelaaja", 1, 1980);
         game->SetSoundPlayers(&menu, &race, &intro);
         menu.SelectSlot(kHover);
         menu.LoadSample("selaus.wav");
-        game->NewCareer("Pelaaja", 1, 1980);
         pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
         canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
         canvas->show();
