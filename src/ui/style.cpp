@@ -1,5 +1,8 @@
 #include "ui/style.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 namespace kirivo::ui::style {
 
 QFont Font(int pixelSize, bool bold) {
@@ -28,6 +31,19 @@ QString WidgetSheet() {
         "QToolTip { color: #14161c; background: #f5e6c8; border: 1px solid #f5a623; }"
         "QScrollBar:vertical { background: #161a22; width: 12px; }"
         "QScrollBar::handle:vertical { background: #3a4458; border-radius: 4px; min-height: 20px; }");
+}
+
+void DrawTick(QPainter& p, const QRectF& box) {
+    const qreal w = box.width();
+    QPainterPath tick;
+    tick.moveTo(box.left() + 0.235 * w, box.center().y());
+    tick.lineTo(box.left() + 0.44 * w, box.bottom() - 0.235 * w);
+    tick.lineTo(box.right() - 0.2 * w, box.top() + 0.235 * w);
+    p.save();
+    p.setPen(QPen(kBase, 0.142 * w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    p.restore();
 }
 
 QString DialogSheet() {

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 
+class QPainter;
+class QRectF;
+
 namespace kirivo::ui::style {
 
 inline const QColor kBase(0x14, 0x16, 0x1c);
@@ -18,6 +21,9 @@ QFont Font(int pixelSize, bool bold = false);
 
 // Style sheet for the widgets that sit on the painted panels.
 QString WidgetSheet();
+
+// The tick of a checked box, drawn in the base colour inside `box`.
+void DrawTick(QPainter& p, const QRectF& box);
 
 // Style sheet for the message and question boxes, in the game's colours.
 QString DialogSheet();

@@ -2,46 +2,22 @@
 // the line for a career that missed the board, quitting only on a yes, and
 // carrying on a level up.
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "game.h"
 #include "ui/game_window.h"
-#include "ui/pictures.h"
-#include "ui/qt_host.h"
 #include "ui/state/end_screen.h"
 #include "ui/state/top_ten_screen.h"
+#include "ui_test_support.h"
 
 using namespace kirivo;
 
 namespace {
 
-// Answers every question with `answer` and writes down what it was asked.
-class AnswerHost : public Host {
-public:
-    void Message(const std::string& text) override { messages << QString::fromStdString(text); }
-    bool Ask(const std::string&, const std::string& text) override {
-        questions << QString::fromStdString(text);
-        return answer;
-    }
-    bool answer = false;
-    QStringList messages;
-    QStringList questions;
-};
-
-// A career at `difficulty` on a shown canvas, with a save folder of its own,
-// that has just won its tenth trophy with `score` points and nothing else.
-struct Finish {
-    Finish(int difficulty, int score) {
-        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
-        game->SetSoundPlayers(&menu, &race, &intro);
-        game->NewCareer("Pelaaja", difficulty, 1980);
-        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
-        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
-        canvas->show();
-        exposed = QTest::qWaitForWindowExposed(canvas.get());
-
+// A career at `difficulty` that has just won its tenth trophy with `score`
+// points and nothing else.
+struct Finish : testing::Canvas {
+    Finish(int difficulty, int score) : Canvas(difficulty) {
         auto& c = game->Career;
         for (int i = 0; i < kTrophyCount; ++i) c.Trophies.Win(static_cast<Trophy>(i));
         c.Score = score;
@@ -52,16 +28,6 @@ struct Finish {
         canvas->SyncAll();
     }
     ui::EndScreen* Screen() const { return canvas->End(); }
-
-    QTemporaryDir saves;
-    AnswerHost host;
-    ui::QtHost qtHost;
-    SilentSoundPlayer menu, race, intro;
-    Random random{3};
-    std::unique_ptr<Game> game;
-    std::unique_ptr<ui::Pictures> pictures;
-    std::unique_ptr<ui::GameCanvas> canvas;
-    bool exposed = false;
 };
 
 }  // namespace

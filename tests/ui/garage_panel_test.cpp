@@ -1,7 +1,6 @@
 // The garage's car files on the offscreen platform: the car in use stands in
 // the bay, driving it in empties the bay and lists its file, and a chosen file
 // drives out again.
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -10,37 +9,17 @@
 #include "ui/game_window.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"
-#include "ui/pictures.h"
-#include "ui/qt_host.h"
 #include "ui/state/top_ten_screen.h"
+#include "ui_test_support.h"
 
 using namespace kirivo;
 
 namespace {
 
-class RecordingHost : public Host {
-public:
-    void Message(const std::string& text) override { messages << QString::fromStdString(text); }
-    bool Ask(const std::string&, const std::string&) override { return false; }
-    QStringList messages;
-};
-
-// A new career with a bought Mustang, the garage open, and a save folder of its own.
-struct Garage {
-    Garage() {
-        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
-        game->SetSoundPlayers(&menu, &race, &intro);
-        game->NewCareer("Pelaaja", 0, 1980);
-        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
-        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
-        canvas->show();
-        exposed = QTest::qWaitForWindowExposed(canvas.get());
-
-        game->Career.Money = 100000;
-        game->HubClick(HubButton::Kauppa);
-        game->DealerClickCar(FindCarByKey("Picture25"));
-        game->CloseDealer();
-        canvas->SyncAll();
+// A new career with a bought Mustang and the garage open.
+struct Garage : testing::Canvas {
+    Garage() : Canvas(0) {
+        BuyCar("Picture25", 100000);
         QTest::mouseClick(canvas->Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
         host.messages.clear();
     }
@@ -54,16 +33,6 @@ struct Garage {
         const QRect r = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
-
-    QTemporaryDir saves;
-    RecordingHost host;
-    ui::QtHost qtHost;
-    SilentSoundPlayer menu, race, intro;
-    Random random{3};
-    std::unique_ptr<Game> game;
-    std::unique_ptr<ui::Pictures> pictures;
-    std::unique_ptr<ui::GameCanvas> canvas;
-    bool exposed = false;
 };
 
 QStringList Items(const QListWidget* list) {

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -24,17 +23,8 @@ using namespace kirivo;
 namespace {
 
 // A career on the hub with its own, empty save folder.
-struct SavesFixture {
-    SavesFixture() {
-        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
-        game->SetSoundPlayers(&menu, &race, &intro);
-        game->NewCareer("Pelaaja", 1, 1980);
-        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
-        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
-        canvas->show();
-        exposed = QTest::qWaitForWindowExposed(canvas.get());
-        host.messages.clear();
-    }
+struct SavesFixture : testing::Canvas {
+    SavesFixture() : Canvas(1, 7) {}
     ui::SaveDialog* Dialog() const { return canvas->Saves(); }
     void OpenFromHub() { QTest::mouseClick(canvas->Hub()->Button(HubButton::Tilanne), Qt::LeftButton); }
     void ClickFile(const QString& name, bool twice = false) {
@@ -61,16 +51,6 @@ struct SavesFixture {
         for (int i = 0; i < Dialog()->FileList()->count(); ++i) names << Dialog()->FileList()->item(i)->text();
         return names;
     }
-
-    QTemporaryDir saves;
-    testing::ScriptHost host;
-    ui::QtHost qtHost;
-    SilentSoundPlayer menu, race, intro;
-    Random random{7};
-    std::unique_ptr<Game> game;
-    std::unique_ptr<ui::Pictures> pictures;
-    std::unique_ptr<ui::GameCanvas> canvas;
-    bool exposed = false;
 };
 
 }  // namespace

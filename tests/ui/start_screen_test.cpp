@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -23,28 +22,8 @@ using namespace kirivo;
 namespace {
 
 // The sound switch file goes to the save folder, so each test gets its own.
-struct StartFixture {
-    StartFixture() {
-        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
-        game->SetSoundPlayers(&menu, &race, &intro);
-        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
-        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
-        game->OpenStartScreen();
-        canvas->SyncAll();
-        canvas->show();
-        exposed = QTest::qWaitForWindowExposed(canvas.get());
-        host.messages.clear();
-    }
-
-    QTemporaryDir saves;
-    testing::ScriptHost host;
-    ui::QtHost qtHost;
-    SilentSoundPlayer menu, race, intro;
-    Random random{5};
-    std::unique_ptr<Game> game;
-    std::unique_ptr<ui::Pictures> pictures;
-    std::unique_ptr<ui::GameCanvas> canvas;
-    bool exposed = false;
+struct StartFixture : testing::Canvas {
+    StartFixture() : Canvas(testing::AtStartScreen{}, 5) {}
 };
 
 // Key by key, with the letters QTest's own typing does not know (ä, ö).

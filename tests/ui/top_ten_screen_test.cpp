@@ -2,7 +2,6 @@
 // the stored rows, "Tyhjennä" empties them only on a yes, "Sulje" puts the
 // board away and keeps it, and a finished career's place is lit.
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -10,54 +9,22 @@
 #include "ui/game_window.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"
-#include "ui/pictures.h"
-#include "ui/qt_host.h"
 #include "ui/state/top_ten_screen.h"
+#include "ui_test_support.h"
 
 using namespace kirivo;
 
 namespace {
 
-// Answers every question with `answer` and writes down what it was asked.
-class AnswerHost : public Host {
-public:
-    void Message(const std::string& text) override { messages << QString::fromStdString(text); }
-    bool Ask(const std::string&, const std::string& text) override {
-        questions << QString::fromStdString(text);
-        return answer;
-    }
-    bool answer = false;
-    QStringList messages;
-    QStringList questions;
-};
-
-// A new career on a shown canvas, with a save folder of its own.
-struct Board {
-    Board() {
-        game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString());
-        game->SetSoundPlayers(&menu, &race, &intro);
-        game->NewCareer("Pelaaja", 0, 1980);
-        pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
-        canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
-        canvas->show();
-        exposed = QTest::qWaitForWindowExposed(canvas.get());
-    }
+// A new career on the hub.
+struct Board : testing::Canvas {
+    Board() : Canvas(0) {}
     ui::TopTenScreen* Screen() const { return canvas->TopTen(); }
     // The board as the hub's garage opens it.
     void OpenFromGarage() {
         QTest::mouseClick(canvas->Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
         QTest::mouseClick(canvas->Hub()->Garage()->TopTenButton(), Qt::LeftButton);
     }
-
-    QTemporaryDir saves;
-    AnswerHost host;
-    ui::QtHost qtHost;
-    SilentSoundPlayer menu, race, intro;
-    Random random{3};
-    std::unique_ptr<Game> game;
-    std::unique_ptr<ui::Pictures> pictures;
-    std::unique_ptr<ui::GameCanvas> canvas;
-    bool exposed = false;
 };
 
 QStringList Column(ui::TopTenScreen* s, QLabel* (ui::TopTenScreen::*label)(int) const) {

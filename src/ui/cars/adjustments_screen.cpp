@@ -59,15 +59,7 @@ protected:
                       1));
         p.setBrush(on ? style::kAmber : QColor(0x10, 0x13, 0x1a));
         p.drawRoundedRect(box, 3, 3);
-        if (on) {
-            QPainterPath tick;
-            tick.moveTo(box.left() + 3.5, box.center().y());
-            tick.lineTo(box.left() + 6.5, box.bottom() - 3.5);
-            tick.lineTo(box.right() - 3, box.top() + 3.5);
-            p.setPen(QPen(style::kBase, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(tick);
-        }
+        if (on) style::DrawTick(p, box);
         p.setFont(font());
         p.setPen(isEnabled() ? style::kText : style::kDim);
         p.drawText(QRect(24, 0, width() - 24, height()), Qt::AlignLeft | Qt::AlignVCenter, text());

@@ -80,15 +80,7 @@ void WorkshopJobBox::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(0x16, 0x1a, 0x22, 200));
     }
     p.drawRoundedRect(box, 3, 3);
-    if (done) {
-        QPainterPath tick;
-        tick.moveTo(box.left() + 4, box.center().y());
-        tick.lineTo(box.left() + 7.5, box.bottom() - 4);
-        tick.lineTo(box.right() - 3.5, box.top() + 4);
-        p.setPen(QPen(style::kBase, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tick);
-    }
+    if (done) style::DrawTick(p, box);
 
     QColor ink = done ? style::kAmber : open ? style::kText : style::kDim;
     if (!done && !open) ink.setAlpha(150);  // withdrawn: still readable, clearly not for sale

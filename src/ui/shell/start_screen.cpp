@@ -85,15 +85,7 @@ protected:
         p.setPen(QPen(on || hot ? style::kAmber : QColor(0x56, 0x63, 0x7d), 1));
         p.setBrush(on ? (isEnabled() ? style::kAmber : QColor(0x7a, 0x5a, 0x26)) : QColor(0x10, 0x13, 0x1a));
         p.drawRoundedRect(box, 3, 3);
-        if (on) {
-            QPainterPath tick;
-            tick.moveTo(box.left() + 4, box.center().y());
-            tick.lineTo(box.left() + 7.5, box.bottom() - 4);
-            tick.lineTo(box.right() - 3.5, box.top() + 4);
-            p.setPen(QPen(style::kBase, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(tick);
-        }
+        if (on) style::DrawTick(p, box);
         p.setFont(font());
         p.setPen(isEnabled() ? style::kText : style::kDim);
         p.drawText(QRect(28, 0, width() - 28, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
