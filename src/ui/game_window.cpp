@@ -44,6 +44,8 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
     topTen_->hide();
     start_ = new StartScreen(game_, pictures, [this] { SyncAll(); }, this);
     start_->hide();
+    // A box opened by a loading step (a missing rival file) holds the bar, so no step runs twice.
+    host.AddGameTimer(&start_->LoadingTimer());
     saves_ = new SaveDialog(game_, pictures, [this] { SyncAll(); }, this);
     saves_->move(saves_layout::kDialog.topLeft());
     saves_->hide();
