@@ -317,6 +317,7 @@ private:
     void ReadTopTen();
     // Brings in the loading sequence's sounds when they are not yet there.
     void PrepareSounds();
+    void ShowCarInUse();
     std::filesystem::path SavePath(const std::string& fileName) const { return saveDir_ / fileName; }
     std::string AssetPath(std::string_view relative) const;
 

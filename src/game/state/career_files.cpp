@@ -47,6 +47,14 @@ std::string PlainFileBytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// A car that comes back from a file stands at the dealer too, and the race
+// screen's tyre marks follow its tyres.
+void Game::ShowCarInUse() {
+    Dealer.StagedCar = Career.Car;
+    Dealer.StagedWeight = Career.CarWeight;
+    if (const TyreFigures* tyre = TyreFiguresOf(Career.Part(PartKind::Tyre))) PlayerMarkWidth = tyre->MarkWidth;
+}
+
 // --- the save dialog ---
 
 void Game::OpenSaveDialog() {
@@ -140,9 +148,7 @@ void Game::LoadCareer() {
     Career = std::move(loaded);
     const bool fromStart = IsVisible(Screen::Alku);
 
-    Dealer.StagedCar = Career.Car;
-    Dealer.StagedWeight = Career.CarWeight;
-    if (const TyreFigures* tyre = TyreFiguresOf(Career.Part(PartKind::Tyre))) PlayerMarkWidth = tyre->MarkWidth;
+    ShowCarInUse();
     DrawNextRival();
     DrawNextLongRival();
 
@@ -275,9 +281,7 @@ void Game::DriveOutOfGarage() {
     }
     Garage.Chosen.clear();
     Career = std::move(outOfGarage);
-    Dealer.StagedCar = Career.Car;
-    Dealer.StagedWeight = Career.CarWeight;
-    if (const TyreFigures* tyre = TyreFiguresOf(Career.Part(PartKind::Tyre))) PlayerMarkWidth = tyre->MarkWidth;
+    ShowCarInUse();
     RefreshGarageList();
     RequestRecalculation();
     host_.Message("Auto ajettu tallista");
