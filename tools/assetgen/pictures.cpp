@@ -9,6 +9,7 @@
 
 #include "assetgen.h"
 #include "cars/car_catalogue.h"
+#include "hub/hub_menu.h"
 #include "paint_common.h"
 #include "pictures_art.h"
 #include "pictures_cars.h"
@@ -19,20 +20,6 @@
 namespace assetgen {
 
 namespace {
-
-struct MenuButtonName {
-    const char* file;   // picture name stem; 1 = normal, 2 = highlighted
-    const char* label;  // what the player reads on it
-};
-
-// Hub menu buttons, top to bottom.
-constexpr MenuButtonName kMenuButtons[] = {
-    {"Tilanne", "Tilanteet"},   {"Kauppa", "Autokauppa"},     {"Tekniikka", "Tekniikka"},
-    {"Työstö", "Työstö"},       {"Säädöt", "Säädöt"},         {"Sponsori", "Sponsorit"},
-    {"Autotalli", "Autotalli"}, {"Taulukko", "Pistetaulukko"}, {"Veikkaus", "Veikkaus"},
-    {"Lehti", "Lehti"},         {"Osa", "Osakilpailut"},      {"Pitkä", "1000 m kisa"},
-    {"Vartti", "Varttimaili"},  {"Cup", "Cup"},               {"Loppu", "Lopeta"},
-};
 
 struct TrophyName {
     const char* file;
@@ -159,9 +146,10 @@ bool MakePictures(const std::filesystem::path& gameDir) {
     bool ok = paint::Save(art::HubBackground(), dir / "tausta.jpg");
     ok = paint::Save(art::GarageBackground(), dir / "tallitausta.jpg") && ok;
 
-    for (const auto& b : kMenuButtons) {
-        const QString label = QString::fromUtf8(b.label);
-        const std::string stem = b.file;
+    for (int i = 0; i < kirivo::kHubMenuButtonCount; ++i) {
+        const auto& b = kirivo::kHubButtons[static_cast<std::size_t>(i)];
+        const QString label = QString::fromUtf8(b.Caption.data(), static_cast<qsizetype>(b.Caption.size()));
+        const std::string stem(b.Picture);
         ok = paint::Save(art::MenuButton(label, false), dir / (stem + "1.png")) && ok;
         ok = paint::Save(art::MenuButton(label, true), dir / (stem + "2.png")) && ok;
     }

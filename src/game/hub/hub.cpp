@@ -10,33 +10,12 @@
 namespace kirivo {
 namespace {
 
-// Control, picture stem, tooltip — in the order of HubButton.
-constexpr std::array<HubButtonInfo, kHubButtonCount> kHubButtons = {{
-    {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne."},
-    {"Command1", "Kauppa", "Paikallinen autoliike."},
-    {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi"},
-    {"Command3", "Työstö", "Työstä tekniikkasi loppuun"},
-    {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun"},
-    {"Command4", "Sponsori", "Sponsoreiden sopimukset"},
-    {"Command7", "Autotalli", "Tilanne katsaus tallin puolelle."},
-    {"Command12", "Taulukko", "Pistetilasto kauden kisoista"},
-    {"Command29", "Veikkaus", "Kirivokisojen pitkäveto"},
-    {"Command19", "Lehti", "Rorazuzavozidu. Hinta 10"},
-    {"command", "Osa", "Eri luokkien osakilpailut"},
-    {"Command23", "Pitkä", "Pitkän matkan kilpailu"},
-    {"Command5", "Vartti", "Varttimailin kilpailu"},
-    {"Cuppi", "Cup", "Viimekauden voittajien cup"},
-    {"Lopeta", "Loppu", ""},
-    {"Visa", "Visa", "Vieraile koronkiskurilla"},
-}};
 
 constexpr int kMaxNameLength = 22;
 
 bool IsMenuButton(HubButton b) { return b != HubButton::Loppu && b != HubButton::Visa; }
 
 }  // namespace
-
-const HubButtonInfo& HubButtonInfoOf(HubButton button) { return kHubButtons[static_cast<int>(button)]; }
 
 void Game::RequestRecalculation() {
     Hub.Recalculate = !Hub.Recalculate;

@@ -6,37 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "hub/hub_menu.h"
 #include "state/career_state.h"
 
 namespace kirivo {
 
-// The hub's picture buttons: the fifteen menu buttons in column order, then Visa.
-enum class HubButton : int {
-    Tilanne,    // Command22
-    Kauppa,     // Command1
-    Tekniikka,  // Command2
-    Tyosto,     // Command3
-    Saadot,     // Command26
-    Sponsori,   // Command4
-    Autotalli,  // Command7
-    Taulukko,   // Command12
-    Veikkaus,   // Command29
-    Lehti,      // Command19
-    Osa,        // command
-    Pitka,      // Command23
-    Vartti,     // Command5
-    Cup,        // Cuppi
-    Loppu,      // Lopeta
-    Visa,
-};
-constexpr int kHubButtonCount = 16;
-
-struct HubButtonInfo {
-    std::string_view Control;  // the button's own name on the hub
-    std::string_view Picture;  // picture stem; "1" is the normal picture, "2" the highlighted one
-    std::string_view Tooltip;  // empty: none
-};
-const HubButtonInfo& HubButtonInfoOf(HubButton button);
 
 struct HubState {
     std::string MoneyCaption = "4000";          // Rahatilanne
