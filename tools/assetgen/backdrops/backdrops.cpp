@@ -1,0 +1,17 @@
+// The backgrounds of the world tour, sponsor, magazine and betting screens.
+#include "common/paint.h"
+#include "backdrops/backdrop_art.h"
+#include "common/picture_groups.h"
+
+namespace assetgen {
+
+bool MakeBackdropPictures(const std::filesystem::path& dir) {
+    using namespace art::backdrop;
+    bool ok = paint::Save(WorldTour(), dir / "maailma.jpg", 92);
+    ok = paint::Save(SponsorWall(), dir / "spontausta.jpg", 92) && ok;
+    ok = paint::Save(Magazine(), dir / "lehti.jpg", 92) && ok;
+    ok = paint::Save(BettingVelvet(), dir / "punatausta.jpg", 92) && ok;
+    return ok;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,19 @@
+#pragma once
+// The groups of pictures that MakePictures writes besides its own few. Each
+// writes its files into `dir` (kuvat/) and returns false after printing what
+// went wrong.
+#include <filesystem>
+
+namespace assetgen {
+
+// tietausta_1..6.jpg, tie.jpg, taulukko.jpg, the lights, the things on the
+// road, the dashboard, autot/ylhaalta/ and tarrat/.
+bool MakeRacePictures(const std::filesystem::path& dir);
+// tekniikka.jpg, osat/, säädöt.jpg, konehuone.jpg and alusta/.
+bool MakeTuningPictures(const std::filesystem::path& dir);
+// sinitausta.jpg, ladataan.jpg, tilanne.jpg, kunniataulu.jpg, ruutulippu.jpg.
+bool MakeCareerScreenPictures(const std::filesystem::path& dir);
+// maailma.jpg, spontausta.jpg, lehti.jpg, punatausta.jpg.
+bool MakeBackdropPictures(const std::filesystem::path& dir);
+
+}  // namespace assetgen
