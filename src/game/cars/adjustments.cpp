@@ -6,7 +6,11 @@
 
 #include "common/decimal.h"
 #include "common/rounding.h"
-#include "game.h"
+#include "common/host.h"
+#include "game_context.h"
+#include "screens.h"
+#include "shell/game_sound.h"
+#include "state/career_state.h"
 
 namespace kirivo {
 namespace {
@@ -40,50 +44,50 @@ int BoostMaximumFor(std::string_view turbo) {
     return 1;
 }
 
-void Game::OpenAdjustments() {
-    PlayEffect(kClick);
-    if (!HubShowsCar()) {
-        host_.Message("Sinulla ei ole autoa...");
+void Adjustments::Open() {
+    ctx_.Sound.PlayEffect(kClick);
+    if (!ctx_.Career.HasCar()) {
+        ctx_.Host.Message("Sinulla ei ole autoa...");
         return;
     }
-    HideOverlappingScreens();
-    Show(Screen::Saadot);
-    auto& a = Adjustments;
-    a.GearSliderEnabled = Career.Workshop.IsDone(WorkshopJob::Valitys);
-    a.BoostMax = BoostMaximumFor(Career.Part(PartKind::Turbo));
+    ctx_.Screens.HideOverlapping();
+    ctx_.Screens.Show(Screen::Saadot);
+    auto& a = settings_;
+    a.GearSliderEnabled = ctx_.Career.Workshop.IsDone(WorkshopJob::Valitys);
+    a.BoostMax = BoostMaximumFor(ctx_.Career.Part(PartKind::Turbo));
     if (a.BoostSlider > a.BoostMax) {
         // A smaller turbo than last time: the slider comes down to its end.
         a.BoostSlider = a.BoostMax;
-        const bool wastegate = Career.Workshop.IsDone(WorkshopJob::ahto);
-        Career.BoostPressure = wastegate ? kBoostBars[static_cast<std::size_t>(a.BoostSlider)] : 0;
-        a.BoostReadout = FormatDecimal(Career.BoostPressure);
+        const bool wastegate = ctx_.Career.Workshop.IsDone(WorkshopJob::ahto);
+        ctx_.Career.BoostPressure = wastegate ? kBoostBars[static_cast<std::size_t>(a.BoostSlider)] : 0;
+        a.BoostReadout = FormatDecimal(ctx_.Career.BoostPressure);
     }
-    a.NitrousControlsEnabled = Career.Workshop.IsDone(WorkshopJob::ilokaasu);
+    a.NitrousControlsEnabled = ctx_.Career.Workshop.IsDone(WorkshopJob::ilokaasu);
     ApplySuspensionPreset();
     RedrawSideView();
-    RequestRecalculation();
+    ctx_.RequestRecalculation();
 }
 
-void Game::ApplySuspensionPreset() {
-    const std::string& suspension = Career.Part(PartKind::Suspension);
+void Adjustments::ApplySuspensionPreset() {
+    const std::string& suspension = ctx_.Career.Part(PartKind::Suspension);
     for (const SuspensionPreset& preset : kPresets) {
         if (preset.Name != suspension) continue;
-        Adjustments.FrontClearanceSlider = preset.Slider;
-        Adjustments.RearClearanceSlider = preset.Slider;
-        Adjustments.ClearanceSlidersEnabled = false;
+        settings_.FrontClearanceSlider = preset.Slider;
+        settings_.RearClearanceSlider = preset.Slider;
+        settings_.ClearanceSlidersEnabled = false;
         return;
     }
-    if (suspension == "Konin säädettävä") Adjustments.ClearanceSlidersEnabled = true;
+    if (suspension == "Konin säädettävä") settings_.ClearanceSlidersEnabled = true;
 }
 
-void Game::RedrawSideView() {
-    auto& a = Adjustments;
+void Adjustments::RedrawSideView() {
+    auto& a = settings_;
     const int front = a.FrontClearance();
     const int rear = a.RearClearance();
-    Career.FrontClearance = front;
-    Career.RearClearance = rear;
+    ctx_.Career.FrontClearance = front;
+    ctx_.Career.RearClearance = rear;
     a.BodyLift = static_cast<int>(Floor((front + rear) * 0.13));
-    const std::string& rim = Career.Part(PartKind::Rim);
+    const std::string& rim = ctx_.Career.Part(PartKind::Rim);
     if (EndsWith(rim, "Aluvanteet"))
         a.WheelArt = 1;
     else if (EndsWith(rim, "Hiilikuitu") && rim != "12´-Hiilikuitu")
@@ -93,87 +97,87 @@ void Game::RedrawSideView() {
     a.BodyArt = front < rear ? 3 : front > rear ? 5 : 1;
 }
 
-void Game::SetGearSetting(int position) {
-    if (!Adjustments.GearSliderEnabled) return;
-    PlayEffect(kClick2);
-    Adjustments.GearSetting = std::clamp(position, 0, 4);
-    RequestRecalculation();
+void Adjustments::SetGearSetting(int position) {
+    if (!settings_.GearSliderEnabled) return;
+    ctx_.Sound.PlayEffect(kClick2);
+    settings_.GearSetting = std::clamp(position, 0, 4);
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetFrontPressure(int position) {
-    PlayEffect(kClick3);
-    Adjustments.FrontPressureSlider = std::clamp(position, 0, 7);
-    RequestRecalculation();
+void Adjustments::SetFrontPressure(int position) {
+    ctx_.Sound.PlayEffect(kClick3);
+    settings_.FrontPressureSlider = std::clamp(position, 0, 7);
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetRearPressure(int position) {
-    PlayEffect(kClick3);
-    Adjustments.RearPressureSlider = std::clamp(position, 0, 7);
-    RequestRecalculation();
+void Adjustments::SetRearPressure(int position) {
+    ctx_.Sound.PlayEffect(kClick3);
+    settings_.RearPressureSlider = std::clamp(position, 0, 7);
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetFrontClearance(int position) {
-    if (!Adjustments.ClearanceSlidersEnabled) return;
-    PlayEffect(kClick2);
-    Adjustments.FrontClearanceSlider = std::clamp(position, 1, 30);
+void Adjustments::SetFrontClearance(int position) {
+    if (!settings_.ClearanceSlidersEnabled) return;
+    ctx_.Sound.PlayEffect(kClick2);
+    settings_.FrontClearanceSlider = std::clamp(position, 1, 30);
     RedrawSideView();
-    RequestRecalculation();
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetRearClearance(int position) {
-    if (!Adjustments.ClearanceSlidersEnabled) return;
-    PlayEffect(kClick2);
-    Adjustments.RearClearanceSlider = std::clamp(position, 1, 30);
+void Adjustments::SetRearClearance(int position) {
+    if (!settings_.ClearanceSlidersEnabled) return;
+    ctx_.Sound.PlayEffect(kClick2);
+    settings_.RearClearanceSlider = std::clamp(position, 1, 30);
     RedrawSideView();
-    RequestRecalculation();
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetIgnitionTiming(int position) {
-    PlayEffect(kClick2);
-    Adjustments.IgnitionTiming = std::clamp(position, -6, 6);
-    RequestRecalculation();
+void Adjustments::SetIgnitionTiming(int position) {
+    ctx_.Sound.PlayEffect(kClick2);
+    settings_.IgnitionTiming = std::clamp(position, -6, 6);
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetBoost(int position) {
-    PlayEffect(kClick2);
-    auto& a = Adjustments;
+void Adjustments::SetBoost(int position) {
+    ctx_.Sound.PlayEffect(kClick2);
+    auto& a = settings_;
     a.BoostSlider = std::clamp(position, 0, a.BoostMax);
     a.BoostReadout = "0";
-    Career.BoostPressure = 0;
-    if (!Career.Workshop.IsDone(WorkshopJob::ahto)) {
-        host_.Message("Sinulla ei ole hukkaportin säätöä asennettuna");
+    ctx_.Career.BoostPressure = 0;
+    if (!ctx_.Career.Workshop.IsDone(WorkshopJob::ahto)) {
+        ctx_.Host.Message("Sinulla ei ole hukkaportin säätöä asennettuna");
     } else {
-        Career.BoostPressure = kBoostBars[static_cast<std::size_t>(a.BoostSlider)];
-        a.BoostReadout = FormatDecimal(Career.BoostPressure);
+        ctx_.Career.BoostPressure = kBoostBars[static_cast<std::size_t>(a.BoostSlider)];
+        a.BoostReadout = FormatDecimal(ctx_.Career.BoostPressure);
     }
-    RequestRecalculation();
+    ctx_.RequestRecalculation();
 }
 
-void Game::SetNitrousMixture(int position) {
-    if (!Adjustments.NitrousControlsEnabled) return;
-    PlayEffect(kClick2);
-    Adjustments.NitrousMixture = std::clamp(position, 0, 3);
+void Adjustments::SetNitrousMixture(int position) {
+    if (!settings_.NitrousControlsEnabled) return;
+    ctx_.Sound.PlayEffect(kClick2);
+    settings_.NitrousMixture = std::clamp(position, 0, 3);
 }
 
-void Game::SetNitrousNozzle(int position) {
-    if (!Adjustments.NitrousControlsEnabled) return;
-    PlayEffect(kClick3);
-    Adjustments.NitrousNozzle = std::clamp(position, 0, 5);
+void Adjustments::SetNitrousNozzle(int position) {
+    if (!settings_.NitrousControlsEnabled) return;
+    ctx_.Sound.PlayEffect(kClick3);
+    settings_.NitrousNozzle = std::clamp(position, 0, 5);
 }
 
-void Game::BuyNitrousCheck() {
-    PlayEffect(kClick);
-    if (!Adjustments.NitrousCheckDue) return;
-    if (Career.Money >= 100) {
-        Career.Money -= 100;
-        Adjustments.NitrousCheckDue = false;
+void Adjustments::BuyNitrousCheck() {
+    ctx_.Sound.PlayEffect(kClick);
+    if (!settings_.NitrousCheckDue) return;
+    if (ctx_.Career.Money >= 100) {
+        ctx_.Career.Money -= 100;
+        settings_.NitrousCheckDue = false;
     } else {
-        host_.Message("Ei ole varaa tarkistuksiin");
+        ctx_.Host.Message("Ei ole varaa tarkistuksiin");
     }
 }
 
-void Game::ClickDigitalGauge() {
-    auto& a = Adjustments;
+void Adjustments::ClickDigitalGauge() {
+    auto& a = settings_;
     a.DigitalChecked = !a.DigitalChecked;
     if (a.AnalogueChecked) {
         a.AnalogueChecked = false;
@@ -182,8 +186,8 @@ void Game::ClickDigitalGauge() {
     a.Gauge = GaugeType::Digital;
 }
 
-void Game::ClickAnalogueGauge() {
-    auto& a = Adjustments;
+void Adjustments::ClickAnalogueGauge() {
+    auto& a = settings_;
     a.AnalogueChecked = !a.AnalogueChecked;
     if (a.DigitalChecked) {
         a.DigitalChecked = false;
@@ -192,8 +196,8 @@ void Game::ClickAnalogueGauge() {
     a.Gauge = GaugeType::Analogue;
 }
 
-void Game::ClickConstantRevs() {
-    auto& a = Adjustments;
+void Adjustments::ClickConstantRevs() {
+    auto& a = settings_;
     a.ConstantRevs = !a.ConstantRevs;
     if (a.ConstantRevs) {
         a.DigitalChecked = false;
@@ -202,44 +206,44 @@ void Game::ClickConstantRevs() {
     }
 }
 
-void Game::SetComputerSpeed(int position) {
-    Adjustments.SpeedSlider = std::clamp(position, 0, 4);
-    Adjustments.AnimationDelay = kSpeedDelays[static_cast<std::size_t>(Adjustments.SpeedSlider)];
+void Adjustments::SetComputerSpeed(int position) {
+    settings_.SpeedSlider = std::clamp(position, 0, 4);
+    settings_.AnimationDelay = kSpeedDelays[static_cast<std::size_t>(settings_.SpeedSlider)];
 }
 
-void Game::AdjustmentsInfo() {
-    PlayEffect(kClick);
-    if (Career.Money <= 4) {
-        host_.Message("No kyllä nyt taitaa mennä huonosti, ku ei edes vitosta löydy!!");
+void Adjustments::Info() {
+    ctx_.Sound.PlayEffect(kClick);
+    if (ctx_.Career.Money <= 4) {
+        ctx_.Host.Message("No kyllä nyt taitaa mennä huonosti, ku ei edes vitosta löydy!!");
         return;
     }
-    Career.Money -= 5;
-    host_.Message(
+    ctx_.Career.Money -= 5;
+    ctx_.Host.Message(
         "Virranjakaja = Vasemmalle ennakkoon, Nostaa kierroksia, mutta vähentää vääntöä. Oikealle myöhäseen. Ei "
         "kierrä niin paljoa, mutta vääntö kasvaa");
-    host_.Message(
+    ctx_.Host.Message(
         "Äkäinen alusta = Hyvän pidon saamiseksi laske keula maihin, mutta jätä perälle varaa lähdössä "
         "tapahtuvalle väännölle, joka vääntää perän maihin. Pitkille matkoilla on hyvä käyttää alustaa joka on "
         "sopivan matala edestä ja takaa, se varmistaa tasaisen kyydin.");
-    if (!Career.Part(PartKind::Turbo).empty())
-        host_.Message(
+    if (!ctx_.Career.Part(PartKind::Turbo).empty())
+        ctx_.Host.Message(
             "Ahtopaineet = Säädä itse mihin haluat, mutta omalla riskillä! Liian suuret paineet saattavat hajoittaa "
             "autosi. Mutta liian pienillä bar:eilla turbosi saattaa olla melko tehoton. Cooler ja takomännät "
             "auttavat kuitenkin tekniikkaa kestämään.");
-    if (Career.Workshop.IsDone(WorkshopJob::ilokaasu))
-        host_.Message(
+    if (ctx_.Career.Workshop.IsDone(WorkshopJob::ilokaasu))
+        ctx_.Host.Message(
             "Ilokaasusäädöissä kannattaa antaa seoksen olla pienellä. Suurella seoksella saatat pistää koko "
             "konehuoneen remonttiin. Suuttimella säädetään kuinka nopeaa ilokaasu kulutetaan.");
-    if (Adjustments.GearSliderEnabled)
-        host_.Message(
+    if (settings_.GearSliderEnabled)
+        ctx_.Host.Message(
             "Vaihdelaatikon välityssäätö : Välityssäädöillä säädetään laatikkosi hammasrattaistoa. Eli saat "
             "vaihdettua pyörästön pitkävälitteisiin tai lyhytvälitteisiin rattaistoihin.");
 }
 
-void Game::AdjustmentsHelp(AdjustmentHelp topic) {
+void Adjustments::Help(AdjustmentHelp topic) {
     switch (topic) {
         case AdjustmentHelp::Gauges:
-            host_.Message(
+            ctx_.Host.Message(
                 "Mittaristosta voi valita Viisarimittarin=Analogi, Pykälämittarin=Digitaali sekä "
                 "Vakiokierrokset=Ilman mittaria ja kaasunkäyttöä. Vakiokierroksia kannattaa käyttää niillä koneilla, "
                 "joilla ei mittaristot toimi. Voit myös valita Vakiokierrokset ja jonku mittarin samaa aikaa "
@@ -247,31 +251,46 @@ void Game::AdjustmentsHelp(AdjustmentHelp topic) {
                 "pohjassa");
             break;
         case AdjustmentHelp::ComputerSpeed:
-            host_.Message("Tämä hidastaa animaation kuvanopeutta. Säätö ei toimi kuitenkaan Windows xp:ssä.");
+            ctx_.Host.Message("Tämä hidastaa animaation kuvanopeutta. Säätö ei toimi kuitenkaan Windows xp:ssä.");
             break;
         case AdjustmentHelp::FrontClearance:
-            host_.Message("Keulan maavara");
+            ctx_.Host.Message("Keulan maavara");
             break;
         case AdjustmentHelp::RearClearance:
-            host_.Message("Perän maavara");
+            ctx_.Host.Message("Perän maavara");
             break;
         case AdjustmentHelp::SideView:
-            host_.Message("Vasen puoli = Keula. Oikea puoli = Perä");
+            ctx_.Host.Message("Vasen puoli = Keula. Oikea puoli = Perä");
             break;
     }
 }
 
-void Game::CloseAdjustments() {
-    PlayEffect(kClick);
-    Hide(Screen::Saadot);
-    if (Career.BoostPressure == 1.5) host_.Message("1.5 Ahtopaineet saattavat hajoittaa tekniikkasi herkästi");
-    Show(Screen::Kirivo);
+void Adjustments::Close() {
+    ctx_.Sound.PlayEffect(kClick);
+    ctx_.Screens.Hide(Screen::Saadot);
+    if (ctx_.Career.BoostPressure == 1.5) ctx_.Host.Message("1.5 Ahtopaineet saattavat hajoittaa tekniikkasi herkästi");
+    ctx_.Screens.Show(Screen::Kirivo);
 }
 
-void Game::LeaveAdjustments() {
-    Hide(Screen::Saadot);
-    if (Career.BoostPressure == 1.5) host_.Message("1.5 Bar Ahdot saattavat hajoittaa turbosi laakeriston herkästi");
-    Show(Screen::Kirivo);
+void Adjustments::Leave() {
+    ctx_.Screens.Hide(Screen::Saadot);
+    if (ctx_.Career.BoostPressure == 1.5) ctx_.Host.Message("1.5 Bar Ahdot saattavat hajoittaa turbosi laakeriston herkästi");
+    ctx_.Screens.Show(Screen::Kirivo);
 }
+
+void Adjustments::ResetClearanceSliders() {
+    settings_.FrontClearanceSlider = AdjustmentSettings{}.FrontClearanceSlider;
+    settings_.RearClearanceSlider = AdjustmentSettings{}.RearClearanceSlider;
+}
+
+void Adjustments::RandomiseIgnition() { settings_.IgnitionTiming = static_cast<int>(IntRnd(ctx_.Random, 10)) - 5; }
+
+void Adjustments::RandomiseTyrePressures() {
+    settings_.FrontPressureSlider = static_cast<int>(IntRnd(ctx_.Random, 7));
+    settings_.RearPressureSlider = static_cast<int>(IntRnd(ctx_.Random, 7));
+}
+
+void Adjustments::LoseFrontPressure() { settings_.FrontPressureSlider = std::min(settings_.FrontPressureSlider + 1, 7); }
+void Adjustments::LoseRearPressure() { settings_.RearPressureSlider = std::min(settings_.RearPressureSlider + 1, 7); }
 
 }  // namespace kirivo

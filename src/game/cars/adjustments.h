@@ -1,8 +1,9 @@
 #pragma once
-// The settings of the adjustments screen `Säädöt` that live for the whole
-// run: slider positions, what the screen has opened or locked, and the
-// read-outs derived from them. The ground clearances and the boost are also
-// career fields (they go into the save file); the game keeps both in step.
+// The adjustments screen `Säädöt`: the car's settings between races, which
+// live for the whole run: slider positions, what the screen has opened or
+// locked, and the read-outs derived from them. The ground clearances and the
+// boost are also career fields (they go into the save file); the screen keeps
+// both in step.
 #include <array>
 #include <string>
 #include <string_view>
@@ -19,9 +20,9 @@ constexpr std::array<std::string_view, 5> kGearReadouts = {"Tosi pitkä", "Pitk�
                                                            "Tosi lyhyt"};
 // `bar` of the boost slider 0..9.
 constexpr std::array<double, 10> kBoostBars = {0.7, 0.8, 1, 1.2, 1.3, 1.5, 1.8, 2, 2.5, 3};
-// `Text1` of the nitrous mixture slider 0..3.
+// Read-out of the nitrous mixture slider 0..3.
 constexpr std::array<std::string_view, 4> kMixtureReadouts = {"1/4", "2/4", "3/4", "4/4"};
-// `teksti` and `speed` of the computer-speed slider 0..4.
+// Read-out and race-timer interval (ms) of the computer-speed slider 0..4.
 constexpr std::array<std::string_view, 5> kSpeedReadouts = {"386-486 50 Mhz", "100-300 Mhz", "300-600 Mhz",
                                                             "600-1000 Mhz", "Yli 1000 Mhz"};
 constexpr std::array<int, 5> kSpeedDelays = {1, 11, 40, 150, 400};
@@ -47,12 +48,12 @@ struct AdjustmentSettings {
     bool NitrousCheckDue = false;   // Ilovarmuus enabled: the system was used and awaits its check
     // The three check boxes, and the gauge picture the race screen shows
     // (clicks set the picture; it need not match the boxes).
-    bool DigitalChecked = false;    // Check1 "Digitaali mittari"
-    bool AnalogueChecked = false;   // Check2 "Analogi mittari"
-    bool ConstantRevs = false;      // Check3 "Vakio kierrokset"
+    bool DigitalChecked = false;    // "Digitaali mittari"
+    bool AnalogueChecked = false;   // "Analogi mittari"
+    bool ConstantRevs = false;      // "Vakio kierrokset"
     GaugeType Gauge = GaugeType::None;
     int SpeedSlider = 1;            // Nopeus 0..4
-    int AnimationDelay = 11;        // `speed`, ms: the race timers' interval
+    int AnimationDelay = 11;        // ms: the race timers' interval
 
     // The side view: `Korkeus` and which wheel pair (1, 3, 5) and body (1, 3, 5)
     // artwork it draws; each number is the mask, the next one the image.
@@ -71,5 +72,60 @@ private:
 
 // The boost slider's maximum for a fitted turbo ("" : none).
 int BoostMaximumFor(std::string_view turbo);
+
+struct GameContext;
+
+// What a click on the screen's help spots explains.
+enum class AdjustmentHelp { Gauges, ComputerSpeed, FrontClearance, RearClearance, SideView };
+
+class Adjustments {
+public:
+    explicit Adjustments(GameContext& context) : ctx_(context) {}
+    const AdjustmentSettings& Settings() const { return settings_; }
+    AdjustmentSettings& SettingsForTests() { return settings_; }
+
+    // The hub's adjustments button.
+    void Open();
+    void SetGearSetting(int position);
+    void SetFrontPressure(int position);
+    void SetRearPressure(int position);
+    void SetFrontClearance(int position);
+    void SetRearClearance(int position);
+    void SetIgnitionTiming(int position);
+    void SetBoost(int position);
+    void SetNitrousMixture(int position);
+    void SetNitrousNozzle(int position);
+    void BuyNitrousCheck();
+    // A click on a gauge check box; the box toggles here.
+    void ClickDigitalGauge();
+    void ClickAnalogueGauge();
+    void ClickConstantRevs();
+    void SetComputerSpeed(int position);
+    void Info();  // "Info 5 mk"
+    void Help(AdjustmentHelp topic);
+    void Close();  // "Sulje"
+    // The window closed some other way than "Sulje" (Escape).
+    void Leave();
+
+    // What the rest of the game changes here.
+    void ResetClearanceSliders();
+    // A new engine, head or cam, or another car: the timing is anyone's guess.
+    void RandomiseIgnition();
+    // New tyres come with whatever pressures the fitter left.
+    void RandomiseTyrePressures();
+    // A tyre that lost some air between races.
+    void LoseFrontPressure();
+    void LoseRearPressure();
+    // The nitrous was fired in a race, or the system was just fitted.
+    void NitrousUsed() { settings_.NitrousCheckDue = true; }
+    void NitrousChecked() { settings_.NitrousCheckDue = false; }
+
+private:
+    void ApplySuspensionPreset();
+    void RedrawSideView();
+
+    GameContext& ctx_;
+    AdjustmentSettings settings_;
+};
 
 }  // namespace kirivo

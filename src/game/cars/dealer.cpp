@@ -4,7 +4,12 @@
 
 #include "common/decimal.h"
 #include "common/rounding.h"
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "common/host.h"
+#include "economy/news.h"
 #include "game.h"
+#include "shell/game_sound.h"
 
 namespace kirivo {
 namespace {
@@ -63,11 +68,6 @@ std::bitset<kCatalogueSize> DealerState::AlwaysOffered() {
     return offered;
 }
 
-void DealerState::Offer(std::string_view key) {
-    CarId id = FindCarByKey(key);
-    if (IsCatalogueCar(id)) Offered.set(static_cast<int>(id));
-}
-
 std::string_view CarTooltip(CarId id) {
     if (!IsCatalogueCar(id)) return {};
     std::string_view key = CarModelOf(id).Key;
@@ -77,226 +77,242 @@ std::string_view CarTooltip(CarId id) {
     return {};
 }
 
-void Game::OpenDealer() {
-    PlayEffect(kClick);
-    HideOverlappingScreens();
-    Hide(Screen::Kirivo);
-    Show(Screen::Kauppa);
+void Dealer::Offer(std::string_view key) {
+    CarId id = FindCarByKey(key);
+    if (IsCatalogueCar(id)) state_.Offered.set(static_cast<int>(id));
+}
 
-    const auto& shelf = Career.Trophies;
-    if (shelf[Trophy::smpokaali].Mark == "1")
-        for (auto key : kChampionshipCars) Dealer.Offer(key);
-    if (Career.Division == "TopFuel")
-        for (auto key : kTopFuelCars) Dealer.Offer(key);
-    if (Career.CompletedRuns > 0)
-        for (auto key : kCompletedRunCars) Dealer.Offer(key);
-    if (shelf[Trophy::MMPokaali].Mark == "1")
-        for (auto key : kWorldChampionCars) Dealer.Offer(key);
-    if (shelf[Trophy::Pikkupokaali].Mark == "1") Dealer.Offer("Mopoauto");
+void Dealer::Open() {
+    const CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick);
+    ctx_.Screens.HideOverlapping();
+    ctx_.Screens.Hide(Screen::Kirivo);
+    ctx_.Screens.Show(Screen::Kauppa);
+
+    const auto& shelf = c.Trophies;
+    if (shelf[Trophy::smpokaali].Won)
+        for (auto key : kChampionshipCars) Offer(key);
+    if (c.Division == Division::TopFuel)
+        for (auto key : kTopFuelCars) Offer(key);
+    if (c.CompletedRuns > 0)
+        for (auto key : kCompletedRunCars) Offer(key);
+    if (shelf[Trophy::MMPokaali].Won)
+        for (auto key : kWorldChampionCars) Offer(key);
+    if (shelf[Trophy::Pikkupokaali].Won) Offer("Mopoauto");
 
     // The year decides the rest of the lot; the brackets add up.
     for (int i = 0; i < kCatalogueSize; ++i) {
         const CarModel& car = Catalogue()[i];
         if (car.Offer != CarOffer::FromYear) continue;
-        Dealer.Offered.set(i, Career.Year >= car.FromYear);
+        state_.Offered.set(i, c.Year >= car.FromYear);
     }
 }
 
-void Game::OfferEndOfGameCars() {
+void Dealer::OfferEndOfGameCars() {
     for (int i = 0; i < kCatalogueSize; ++i)
-        if (Catalogue()[i].EndOfGame) Dealer.Offered.set(i);
+        if (Catalogue()[i].EndOfGame) state_.Offered.set(i);
 }
 
-void Game::DealerHoverCar(CarId car) {
+void Dealer::HoverCar(CarId car) {
     if (car == CarId::Own) {
-        Dealer.NameLabel = "Oma editoitu auto";
-        Dealer.PriceLabel = OwnCar.PriceLabel;
+        state_.NameLabel = "Oma editoitu auto";
+        state_.PriceLabel = ownCar_.PriceLabel;
         return;
     }
     if (!IsCatalogueCar(car)) return;
     const CarModel& model = CarModelOf(car);
-    Dealer.NameLabel = std::string(model.Name);
-    Dealer.PriceLabel = std::to_string(model.Price);
+    state_.NameLabel = std::string(model.Name);
+    state_.PriceLabel = std::to_string(model.Price);
 }
 
-void Game::DealerHoverClose() { Dealer.NameLabel = std::string(kCloseHover); }
-void Game::DealerHoverEditor() { Dealer.NameLabel = std::string(kEditorHover); }
+void Dealer::HoverClose() { state_.NameLabel = std::string(kCloseHover); }
+void Dealer::HoverEditor() { state_.NameLabel = std::string(kEditorHover); }
 
-void Game::DealerClickCar(CarId car) {
+void Dealer::ClickCar(CarId car) {
     // The pointer is on the car, so its price is what the label shows.
-    DealerHoverCar(car);
+    HoverCar(car);
     if (car == CarId::Own) {
         BuyOwnCar();
-    } else if (IsCatalogueCar(car) && Dealer.IsOffered(car)) {
+    } else if (IsCatalogueCar(car) && state_.IsOffered(car)) {
         BuyCatalogueCar(car);
     }
 }
 
-void Game::StageWorkshopForPurchase(bool p, bool w, bool l) {
+void Dealer::StageWorkshopForPurchase(bool propshaft, bool wastegate, bool rearAxleList) {
     using J = WorkshopJob;
     for (J job : {J::tasapaino, J::venttiilit, J::avarrettu, J::laskettu, J::vauhtipyora, J::kartaani, J::sips,
                   J::rajoitin, J::lukko, J::kori, J::ahto, J::kytkin, J::putsari, J::mannat})
-        Dealer.Staged(job).Checked = false;
+        state_.Staged(job).Checked = false;
     for (J job : {J::tasapaino, J::venttiilit, J::avarrettu, J::laskettu, J::vauhtipyora, J::rajoitin, J::kori,
                   J::kytkin})
-        Dealer.Staged(job).Enabled = true;
-    Dealer.Staged(J::sips).Enabled = false;
-    Dealer.Staged(J::kartaani).Enabled = p;
-    Dealer.Staged(J::lukko).Enabled = p;
-    Dealer.Staged(J::ahto).Enabled = w;
-    Dealer.StagedRearAxleList = l;
+        state_.Staged(job).Enabled = true;
+    state_.Staged(J::sips).Enabled = false;
+    state_.Staged(J::kartaani).Enabled = propshaft;
+    state_.Staged(J::lukko).Enabled = propshaft;
+    state_.Staged(J::ahto).Enabled = wastegate;
+    state_.StagedRearAxleList = rearAxleList;
 }
 
-void Game::BuyCatalogueCar(CarId car) {
+void Dealer::BuyCatalogueCar(CarId car) {
+    CareerState& c = ctx_.Career;
     const CarModel& model = CarModelOf(car);
-    const auto price = Floor(NumericValue(Dealer.PriceLabel));
-    if (Career.Money < price) {
-        host_.Message("Ei ole varaa..");
+    const auto price = Floor(NumericValue(state_.PriceLabel));
+    if (c.Money < price) {
+        ctx_.Host.Message("Ei ole varaa..");
         return;
     }
-    if (!Career.PartsInventory.empty()) {
-        host_.Message("Myy ensin pois käytetyt osat varastostasi");
+    if (!c.PartsInventory.empty()) {
+        ctx_.Host.Message("Myy ensin pois käytetyt osat varastostasi");
         return;
     }
-    Career.Money -= static_cast<std::int32_t>(price);
-    Dealer.StagedCar = car;
-    Dealer.StagedWeight = model.Weight;
-    SetStockParts(Career, model.Engine, model.FuelSystem, model.Gearbox, model.Head, model.Intake,
-                  model.ExhaustManifold, model.ExhaustPipe, model.Rims, model.Turbo, model.HasFlag('A'));
+    c.Money -= static_cast<std::int32_t>(price);
+    state_.StagedCar = car;
+    state_.StagedWeight = model.Weight;
+    SetStockParts(c, model.Engine, model.FuelSystem, model.Gearbox, model.Head, model.Intake, model.ExhaustManifold,
+                  model.ExhaustPipe, model.Rims, model.Turbo, model.HasFlag('A'));
     StageWorkshopForPurchase(model.HasFlag('P'), model.HasFlag('W'), model.HasFlag('L'));
-    host_.Message("Kaupat tehty...");
-    if (model.Key == "Mopo") host_.Message("Tällä vehkeellä sitte sponsorit ja mustatraidat on missä sattuu...");
-    Dealer.StagedUpgrades = ExpandUpgrades(model);
+    ctx_.Host.Message("Kaupat tehty...");
+    if (model.Key == "Mopo") ctx_.Host.Message("Tällä vehkeellä sitte sponsorit ja mustatraidat on missä sattuu...");
+    state_.StagedUpgrades = ExpandUpgrades(model);
 }
 
-void Game::BuyOwnCar() {
-    if (!OwnCar.HasPicture) {
-        host_.Message("Et ole valinnut editoitua autoa");
+void Dealer::BuyOwnCar() {
+    CareerState& c = ctx_.Career;
+    if (!ownCar_.HasPicture) {
+        ctx_.Host.Message("Et ole valinnut editoitua autoa");
         return;
     }
-    const double price = NumericValue(Dealer.PriceLabel);
-    if (Career.Money < Floor(price)) {
-        host_.Message("Ei ole varaa..");
+    const double price = NumericValue(state_.PriceLabel);
+    if (c.Money < Floor(price)) {
+        ctx_.Host.Message("Ei ole varaa..");
         return;
     }
-    Career.Money -= static_cast<std::int32_t>(RoundHalfEven(price));
-    Dealer.StagedCar = CarId::Own;
-    Dealer.StagedWeight = OwnCar.Weight;
-    const bool rearDrive = OwnCar.Drive == "Taka";
-    SetStockParts(Career, "1.2s-4", "35mm 1-k Solex", "vakio laatikko", "vakio kansi", "vakio imusarja", "vakio sarja",
+    c.Money -= static_cast<std::int32_t>(RoundHalfEven(price));
+    state_.StagedCar = CarId::Own;
+    state_.StagedWeight = ownCar_.Weight;
+    const bool rearDrive = ownCar_.Drive == "Taka";
+    SetStockParts(c, "1.2s-4", "35mm 1-k Solex", "vakio laatikko", "vakio kansi", "vakio imusarja", "vakio sarja",
                   "vakio putkisto", "13´-Peltivanteet", "", rearDrive);
     StageWorkshopForPurchase(rearDrive, false, rearDrive);
-    host_.Message("Kaupat tehty...");
-    Dealer.StagedUpgrades = OwnCarUpgrades(OwnCar.Ratings);
+    ctx_.Host.Message("Kaupat tehty...");
+    state_.StagedUpgrades = OwnCarUpgrades(ownCar_.Ratings);
 }
 
-void Game::DealerHoverSell() {
-    if (Dealer.StagedCar == CarId::None) {
-        Dealer.NameLabel = "Ei ole autoa...";
+void Dealer::HoverSell() {
+    CareerState& c = ctx_.Career;
+    if (state_.StagedCar == CarId::None) {
+        state_.NameLabel = "Ei ole autoa...";
         return;
     }
-    if (Dealer.StagedCar == CarId::Own) {
-        Dealer.NameLabel = "Editoitu auto";
-        Dealer.PriceLabel = std::to_string(Floor(OwnCar.ListPrice * 0.8));
+    if (state_.StagedCar == CarId::Own) {
+        state_.NameLabel = "Editoitu auto";
+        state_.PriceLabel = std::to_string(Floor(ownCar_.ListPrice * 0.8));
     } else {
-        const CarModel& model = CarModelOf(Dealer.StagedCar);
+        const CarModel& model = CarModelOf(state_.StagedCar);
         // The dealer doesn't deal in motorbikes, whatever he ends up paying.
-        Dealer.NameLabel =
+        state_.NameLabel =
             model.Key == "Mopo" ? "Tämä on autokauppa, ei pyöräkauppa!!" : std::string(model.TradeInLabel);
-        Dealer.PriceLabel = std::to_string(model.TradeInBase);
+        state_.PriceLabel = std::to_string(model.TradeInBase);
     }
-    if (MissesAPart(Career)) Career.Horsepower = 0;
-    Dealer.PriceLabel = std::to_string(Floor(NumericValue(Dealer.PriceLabel) + 2.0 * Career.Horsepower));
+    if (MissesAPart(c)) c.Horsepower = 0;
+    state_.PriceLabel = std::to_string(Floor(NumericValue(state_.PriceLabel) + 2.0 * c.Horsepower));
 }
 
-void Game::DealerSell() {
-    PlayEffect(kClick);
-    if (Dealer.StagedCar == CarId::None) {
-        host_.Message("Sinulla ei ole autoa..");
+void Dealer::Sell() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick);
+    if (state_.StagedCar == CarId::None) {
+        ctx_.Host.Message("Sinulla ei ole autoa..");
         return;
     }
     // The pointer is on the button, so the quote is what the label shows.
-    DealerHoverSell();
-    Career.ScratchA = 0;
-    double offer = NumericValue(Dealer.PriceLabel);
-    if (MissesAPart(Career)) {
+    HoverSell();
+    double offer = NumericValue(state_.PriceLabel);
+    if (MissesAPart(c)) {
         const auto bodyPrice = Floor(offer) - Floor(offer * 0.3);
-        if (!host_.Ask("Valittava autonostaja", "Autosta puuttuu osia valittaa ostaja, mutta ostan korin hintaan:" +
-                                                    std::to_string(bodyPrice) + ", suostutko?"))
+        if (!ctx_.Host.Ask("Valittava autonostaja", "Autosta puuttuu osia valittaa ostaja, mutta ostan korin hintaan:" +
+                                                        std::to_string(bodyPrice) + ", suostutko?"))
             return;
         offer = static_cast<double>(bodyPrice);
-        if (!Shop.Stereo.empty()) {
-            host_.Message(
+        if (ctx_.Game.CarExtras().State().Stereo) {
+            ctx_.Host.Message(
                 "Jaa, tuo on oikeen hi-fi auto. Jos kerran stereot tulee kaupan päälle, niin maksan 1500 lisää auton "
                 "hintaan.");
-            Career.Money += 1500;
+            c.Money += 1500;
         }
     }
-    Career.Money += static_cast<std::int32_t>(Floor(offer));
+    c.Money += static_cast<std::int32_t>(Floor(offer));
 
-    Dealer.StagedCar = CarId::None;
-    Career.SponsorIndex = 0;  // the sticker goes with the car
-    Dealer.StagedWeight = 0;
-    for (auto& part : Career.Parts) part.clear();
-    RaceExtras.Gauges = false;
-    RaceExtras.Dice = false;
-    RaceExtras.SteeringWheel = 0;
-    Shop.Stereo.clear();
-    Career.FrontClearance = 20;
-    Career.RearClearance = 20;
-    Adjustments.FrontClearanceSlider = 10;
-    Adjustments.RearClearanceSlider = 10;
-    Adjustments.IgnitionTiming = static_cast<int>(IntRnd(random_, 10)) - 5;
-    for (WorkshopJob job : kHandedJobs) Dealer.Staged(job) = StagedOption{};
-    Dealer.Staged(WorkshopJob::ilokaasu).Checked = false;
-    Dealer.StagedRearAxleList = true;
-    host_.Message("Myit juuri autosi...");
+    state_.StagedCar = CarId::None;
+    c.SponsorIndex = 0;  // the sticker goes with the car
+    state_.StagedWeight = 0;
+    for (auto& part : c.Parts) part.clear();
+    ctx_.Game.CarExtras().RemoveAll();
+    c.FrontClearance = 20;
+    c.RearClearance = 20;
+    ctx_.Game.Adjustments().ResetClearanceSliders();
+    ctx_.Game.Adjustments().RandomiseIgnition();
+    for (WorkshopJob job : kHandedJobs) state_.Staged(job) = StagedOption{};
+    state_.Staged(WorkshopJob::ilokaasu).Checked = false;
+    state_.StagedRearAxleList = true;
+    ctx_.Host.Message("Myit juuri autosi...");
 
-    Career.ScratchA = static_cast<std::int32_t>(IntRnd(random_, 5)) + 1;
-    const std::string& name = Career.DriverTeamName;
-    if (Career.ScratchA == 1) {
-        Magazine.Text = name + " vaihtamassa valmistajaa. Huhut lähtivät liikkeelle kun " + name +
-                        " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa merkkivalintaa "
-                        "odotellaankin jo innoissaan.";
-        Show(Screen::Lehti);
-    } else if (Career.ScratchA == 2) {
-        Magazine.Text = "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan auto jolla ajaa " +
-                        name + ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään varmaa ei ole tiedossa.";
-        Show(Screen::Lehti);
+    // Now and then the sale sets tongues wagging.
+    const auto rumour = IntRnd(ctx_.Random, 5) + 1;
+    const std::string& name = c.DriverTeamName;
+    if (rumour == 1) {
+        ctx_.News.Post(name + " vaihtamassa valmistajaa. Huhut lähtivät liikkeelle kun " + name +
+                       " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa merkkivalintaa "
+                       "odotellaankin jo innoissaan.");
+    } else if (rumour == 2) {
+        ctx_.News.Post("Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan auto jolla ajaa " +
+                       name +
+                       ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään varmaa ei ole tiedossa.");
     }
 }
 
-void Game::DealerOpenEditor() {
-    PlayEffect(kClick);
-    Show(Screen::Edit);
+void Dealer::OpenEditor() {
+    // The editor's own screen is not part of the game yet; the button only answers.
+    ctx_.Sound.PlayEffect(kClick);
 }
 
-void Game::CloseDealer() {
-    PlayEffect(kClick);
-    if (Dealer.StagedCar != Career.Car) {
-        Career.Car = Dealer.StagedCar;
-        Career.CarWeight = Dealer.StagedWeight;
-        Career.Part(PartKind::Suspension) = "vakio alusta";
+void Dealer::Close() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick);
+    if (state_.StagedCar != c.Car) {
+        c.Car = state_.StagedCar;
+        c.CarWeight = state_.StagedWeight;
+        c.Part(PartKind::Suspension) = "vakio alusta";
         for (WorkshopJob job : kHandedJobs) {
-            Career.Workshop[job].Done = Dealer.Staged(job).Checked ? 1 : 0;
-            Career.Workshop[job].Offered = Dealer.Staged(job).Enabled;
+            c.Workshop[job].Done = state_.Staged(job).Checked;
+            c.Workshop[job].Offered = state_.Staged(job).Enabled;
         }
         for (WorkshopJob job : {WorkshopJob::putsari, WorkshopJob::mannat})
-            Career.Workshop[job].Done = Dealer.Staged(job).Checked ? 1 : 0;
+            c.Workshop[job].Done = state_.Staged(job).Checked;
         // Forged pistons go with the engine: the new car can have its own.
-        Career.Workshop[WorkshopJob::mannat].Offered = true;
-        Career.FinalDriveListOpen = Dealer.StagedRearAxleList;
-        Career.ShopEngines = Dealer.StagedUpgrades.Engines;
-        Career.ShopHeads = Dealer.StagedUpgrades.Heads;
-        Career.ShopCarburettors = Dealer.StagedUpgrades.FuelSystems;
-        Career.ShopGearboxes = Dealer.StagedUpgrades.Gearboxes;
-        Career.ShopTurbos = Dealer.StagedUpgrades.Turbos;
-        Career.ShopCoolers = Dealer.StagedUpgrades.Coolers;
+        c.Workshop[WorkshopJob::mannat].Offered = true;
+        c.FinalDriveListOpen = state_.StagedRearAxleList;
+        c.ShopEngines = state_.StagedUpgrades.Engines;
+        c.ShopHeads = state_.StagedUpgrades.Heads;
+        c.ShopCarburettors = state_.StagedUpgrades.FuelSystems;
+        c.ShopGearboxes = state_.StagedUpgrades.Gearboxes;
+        c.ShopTurbos = state_.StagedUpgrades.Turbos;
+        c.ShopCoolers = state_.StagedUpgrades.Coolers;
     }
     // A new car, a sale or new stock parts: the hub's figures follow at once.
-    RequestRecalculation();
-    Hide(Screen::Kauppa);
-    Show(Screen::Kirivo);
+    ctx_.RequestRecalculation();
+    ctx_.Screens.Hide(Screen::Kauppa);
+    ctx_.Screens.Show(Screen::Kirivo);
+}
+
+void Dealer::TakeCarInUse() {
+    state_.StagedCar = ctx_.Career.Car;
+    state_.StagedWeight = ctx_.Career.CarWeight;
+}
+
+void Dealer::ForgetCar() {
+    state_.StagedCar = CarId::None;
+    state_.StagedWeight = 0;
 }
 
 }  // namespace kirivo

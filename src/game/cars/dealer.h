@@ -1,7 +1,7 @@
 #pragma once
-// The car dealer's run-long state: the page's two pointer labels, the staged
-// copy of the player's car that the dealer hands to the hub when it closes,
-// and which cars are on the lot.
+// The car dealer `Kauppa`: which cars are on the lot, buying, the trade-in
+// quote, selling, and handing the bought car over to the hub when the dealer
+// closes.
 #include <array>
 #include <bitset>
 #include <string>
@@ -11,6 +11,8 @@
 #include "state/career_state.h"
 
 namespace kirivo {
+
+struct GameContext;
 
 // One hidden check box of the staged workshop options.
 struct StagedOption {
@@ -30,22 +32,61 @@ struct OwnCarOffer {
 };
 
 struct DealerState {
-    std::string NameLabel = "Ei autoa";  // text1
-    std::string PriceLabel = "0";        // maksaa
-    CarId StagedCar = CarId::None;       // Auto, "Omistamasi auto"
-    int StagedWeight = 0;                // Paino
+    std::string NameLabel = "Ei autoa";  // the car (or button) under the pointer
+    std::string PriceLabel = "0";        // its price, or the trade-in quote
+    CarId StagedCar = CarId::None;       // "Omistamasi auto": the car bought here, handed over on closing
+    int StagedWeight = 0;
     std::array<StagedOption, kWorkshopJobCount> StagedWorkshop{};  // by WorkshopJob
-    UpgradeLists StagedUpgrades;         // Combo1, 2, 4, 5, 7, 8
-    bool StagedRearAxleList = true;      // Combo6 enabled
+    UpgradeLists StagedUpgrades;         // the parts shop's six lists for the staged car
+    bool StagedRearAxleList = true;      // the rear-axle list of the parts shop
     // Cars on the lot. Unlocked cars stay for the rest of the run.
     std::bitset<kCatalogueSize> Offered = AlwaysOffered();
 
     StagedOption& Staged(WorkshopJob job) { return StagedWorkshop[static_cast<int>(job)]; }
     const StagedOption& Staged(WorkshopJob job) const { return StagedWorkshop[static_cast<int>(job)]; }
     bool IsOffered(CarId id) const { return IsCatalogueCar(id) && Offered.test(static_cast<int>(id)); }
-    void Offer(std::string_view key);
 
     static std::bitset<kCatalogueSize> AlwaysOffered();
+};
+
+class Dealer {
+public:
+    explicit Dealer(GameContext& context) : ctx_(context) {}
+    const DealerState& State() const { return state_; }
+    const OwnCarOffer& OwnCar() const { return ownCar_; }
+
+    // The hub's dealer button.
+    void Open();
+    // The pointer over a car of the lot, or over the own car (CarId::Own).
+    void HoverCar(CarId car);
+    void ClickCar(CarId car);
+    void HoverSell();  // the trade-in quote
+    void Sell();
+    void HoverClose();
+    void HoverEditor();
+    void OpenEditor();
+    // "Sulje": the bought car goes to the hub with its stock parts and lists.
+    void Close();
+
+    // Puts a car on the lot for the rest of the run.
+    void Offer(std::string_view key);
+    // The won game puts the lawn mower, the tractor and the microcar on the lot.
+    void OfferEndOfGameCars();
+    // The player's own edited car, as the editor hands it over.
+    void SetOwnCar(OwnCarOffer offer) { ownCar_ = std::move(offer); }
+    // The car in use came back from a save or the garage: the dealer knows it as the player's.
+    void TakeCarInUse();
+    // No car any more: parked, or a career started over.
+    void ForgetCar();
+
+private:
+    void BuyCatalogueCar(CarId car);
+    void BuyOwnCar();
+    void StageWorkshopForPurchase(bool propshaft, bool wastegate, bool rearAxleList);
+
+    GameContext& ctx_;
+    DealerState state_;
+    OwnCarOffer ownCar_;
 };
 
 // The page's texts and tooltips.

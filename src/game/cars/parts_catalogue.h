@@ -52,7 +52,7 @@ struct TyreFigures {
 // Null when the name is not a tyre.
 const TyreFigures* TyreFiguresOf(std::string_view name);
 
-// Header manifolds: no turbo with them, and they set PartsFlag.
+// Header manifolds: no turbo with them.
 bool IsHeaderManifold(std::string_view name);
 // The five injection systems (the chip job is offered again with them).
 bool IsInjection(std::string_view name);

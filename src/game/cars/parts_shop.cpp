@@ -6,7 +6,14 @@
 
 #include "common/decimal.h"
 #include "common/rounding.h"
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "common/host.h"
+#include "economy/magazine.h"
+#include "economy/news.h"
 #include "game.h"
+#include "shell/game_sound.h"
+#include "state/career_state.h"
 
 namespace kirivo {
 namespace {
@@ -30,201 +37,217 @@ const std::vector<std::string> kNoList;
 
 // --- lists ---
 
-const std::vector<std::string>& Game::ShopList(int code) const {
+const std::vector<std::string>& PartsShop::List(int code) const {
+    const CareerState& c = ctx_.Career;
     switch (code) {
-        case 1: return Career.ShopEngines;
-        case 2: return Career.ShopHeads;
-        case 4: return Career.ShopCarburettors;
-        case 5: return Career.ShopGearboxes;
-        case 7: return Career.ShopTurbos;
-        case 8: return Career.ShopCoolers;
+        case 1: return c.ShopEngines;
+        case 2: return c.ShopHeads;
+        case 4: return c.ShopCarburettors;
+        case 5: return c.ShopGearboxes;
+        case 7: return c.ShopTurbos;
+        case 8: return c.ShopCoolers;
         default: break;
     }
     if (code < 1 || code > kShopCategoryCount) return kNoList;
-    return Shop.FixedLists[static_cast<std::size_t>(code)];
+    return state_.FixedLists[static_cast<std::size_t>(code)];
 }
 
-bool Game::ShopListEnabled(int code) const {
+bool PartsShop::ListEnabled(int code) const {
     switch (code) {
-        case 6: return Career.FinalDriveListOpen;
-        case 7: return Shop.TurboListEnabled;
-        case 8: return Shop.CoolerListEnabled;
+        case 6: return ctx_.Career.FinalDriveListOpen;
+        case 7: return state_.TurboListEnabled;
+        case 8: return state_.CoolerListEnabled;
         default: return code >= 1 && code <= kShopCategoryCount;
     }
 }
 
-void Game::RebuildFixedShopLists() {
-    for (int code : kFixedListCodes) Shop.FixedLists[static_cast<std::size_t>(code)].clear();
-    auto& cams = Shop.FixedLists[3];
+void PartsShop::RebuildFixedLists() {
+    const CareerState& c = ctx_.Career;
+    auto& lists = state_.FixedLists;
+    for (int code : kFixedListCodes) lists[static_cast<std::size_t>(code)].clear();
+    auto& cams = lists[3];
     for (const CataloguePart& cam : CataloguePartsOf(3)) {
         // The three sharpest cams come with success.
         if (cam.Name == "320 ralli nokka" || cam.Name == "350 ralli nokka" || cam.Name == "400 super nokka") continue;
         cams.emplace_back(cam.Name);
     }
-    const std::string& d = Career.Division;
-    if (d == "1" || d == "Funny" || d == "TopFuel") cams.emplace_back("320 ralli nokka");
-    if (Career.Trophies[Trophy::smpokaali].Mark == "1") cams.emplace_back("350 ralli nokka");
-    if (Career.CompletedRuns > 0) cams.emplace_back("400 super nokka");
+    const Division d = c.Division;
+    if (d == Division::First || d == Division::Funny || d == Division::TopFuel) cams.emplace_back("320 ralli nokka");
+    if (c.Trophies[Trophy::smpokaali].Won) cams.emplace_back("350 ralli nokka");
+    if (c.CompletedRuns > 0) cams.emplace_back("400 super nokka");
 
-    AppendCatalogue(Shop.FixedLists[6], 6);
-    AppendCatalogue(Shop.FixedLists[9], 9, {"Ralli Peltisarja"});
-    if (Career.CompletedRuns > 0) Shop.FixedLists[9].emplace_back("Ralli Peltisarja");
-    AppendCatalogue(Shop.FixedLists[10], 10);
+    AppendCatalogue(lists[6], 6);
+    AppendCatalogue(lists[9], 9, {"Ralli Peltisarja"});
+    if (c.CompletedRuns > 0) lists[9].emplace_back("Ralli Peltisarja");
+    AppendCatalogue(lists[10], 10);
     for (const CataloguePart& rim : CataloguePartsOf(11)) {
         if (rim.Name == "12´-Hiilikuitu") continue;
-        Shop.FixedLists[11].emplace_back(rim.Name);
-        if (rim.Name == "17´-Aluvanteet" && Career.CompletedRuns > 0) Shop.FixedLists[11].emplace_back("12´-Hiilikuitu");
+        lists[11].emplace_back(rim.Name);
+        if (rim.Name == "17´-Aluvanteet" && c.CompletedRuns > 0) lists[11].emplace_back("12´-Hiilikuitu");
     }
-    AppendCatalogue(Shop.FixedLists[12], 12);
-    AppendCatalogue(Shop.FixedLists[13], 13);
-    AppendCatalogue(Shop.FixedLists[14], 14);
+    AppendCatalogue(lists[12], 12);
+    AppendCatalogue(lists[13], 13);
+    AppendCatalogue(lists[14], 14);
 }
 
 // --- opening and closing ---
 
-void Game::OpenPartsShop() {
-    PlayEffect(kClick);
-    if (!HubShowsCar() && Career.PartsInventory.empty()) {
-        host_.Message("Sinulla ei ole autoa eikä varastossa osia...");
+void PartsShop::Open() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick);
+    if (!c.HasCar() && c.PartsInventory.empty()) {
+        ctx_.Host.Message("Sinulla ei ole autoa eikä varastossa osia...");
         return;
     }
-    HideOverlappingScreens();
-    Show(Screen::Tekniikka);
-    Shop.TimerRunning = true;
-    RebuildFixedShopLists();
+    ctx_.Screens.HideOverlapping();
+    ctx_.Screens.Show(Screen::Tekniikka);
+    state_.LabelTimer.Running = true;
+    RebuildFixedLists();
 
     // Turbos came in 1975 and intercoolers in 1977; an earlier career loses one fitted by other means.
-    Shop.TurboListEnabled = Career.Year >= 1975;
-    if (!Shop.TurboListEnabled) Career.Part(PartKind::Turbo).clear();
-    Shop.CoolerListEnabled = Career.Year >= 1977;
-    if (!Shop.CoolerListEnabled) Career.Part(PartKind::Cooler).clear();
-    PartsShopTick();
-    RequestRecalculation();
+    state_.TurboListEnabled = c.Year >= 1975;
+    if (!state_.TurboListEnabled) c.Part(PartKind::Turbo).clear();
+    state_.CoolerListEnabled = c.Year >= 1977;
+    if (!state_.CoolerListEnabled) c.Part(PartKind::Cooler).clear();
+    Tick();
+    ctx_.RequestRecalculation();
 }
 
-void Game::ClosePartsShop() {
-    PlayEffect(kClick);
-    Hide(Screen::Tekniikka);
-    Shop.TimerRunning = false;
-    Shop.AskingPanelShown = false;
-    Shop.PictureCode = 0;
-    Career.ScratchA = static_cast<std::int32_t>(IntRnd(random_, 7)) + 1;
-    if (Career.ScratchA == 1) {
-        const std::string& n = Career.DriverName;
-        Magazine.Text = n + " vaihtaa tekniikkaa. Talleissa liikkuu huhuja siitä, että " + n +
-                        " olisi vaihtamassa tekniikkaa tehokkaampaan. Muut tallit kuitenkin kertovat, että ei ole "
-                        "syytä huoleen pelätä että " +
-                        n + " olisi ylivoimainen tällä kaudella.";
-        Show(Screen::Lehti);
+void PartsShop::Close() {
+    ctx_.Sound.PlayEffect(kClick);
+    ctx_.Screens.Hide(Screen::Tekniikka);
+    state_.LabelTimer.Running = false;
+    state_.AskingPanelShown = false;
+    state_.PictureCode = 0;
+    // Now and then the other teams talk about the new parts.
+    if (IntRnd(ctx_.Random, 7) + 1 == 1) {
+        const std::string& n = ctx_.Career.DriverName;
+        ctx_.News.Post(n + " vaihtaa tekniikkaa. Talleissa liikkuu huhuja siitä, että " + n +
+                       " olisi vaihtamassa tekniikkaa tehokkaampaan. Muut tallit kuitenkin kertovat, että ei ole "
+                       "syytä huoleen pelätä että " +
+                       n + " olisi ylivoimainen tällä kaudella.");
     }
 }
 
-void Game::PartsShopTick() {
+void PartsShop::Tick() {
     for (const ShopCategory& c : ShopCategories()) {
-        std::string& label = Shop.Labels[static_cast<std::size_t>(c.Code - 1)];
-        if (label != Career.Part(c.Field)) label = Career.Part(c.Field);
+        std::string& label = state_.Labels[static_cast<std::size_t>(c.Code - 1)];
+        if (label != ctx_.Career.Part(c.Field)) label = ctx_.Career.Part(c.Field);
     }
 }
 
-std::string Game::TyreLabelTooltip() const {
-    return "Renkaat ovat kuluneet: " + FormatDecimal(Career.TyreWear) + "%/10-20%. Irroitatko ne??";
+std::string PartsShop::TyreLabelTooltip() const {
+    return "Renkaat ovat kuluneet: " + FormatDecimal(ctx_.Career.TyreWear) + "%/10-20%. Irroitatko ne??";
 }
 
-void Game::HoverRemovalLabel(int code) {
-    if (ShopCategoryOf(code)) Shop.PictureCode = code;
+void PartsShop::HoverRemovalLabel(int code) {
+    if (ShopCategoryOf(code)) state_.PictureCode = code;
+}
+
+void PartsShop::SetAskingPrice(const std::string& text) {
+    // Digits only, four at the most: no negative or text price gets into an advert.
+    std::string digits;
+    for (char ch : text)
+        if (ch >= '0' && ch <= '9' && digits.size() < 4) digits += ch;
+    state_.AskingPrice = digits;
 }
 
 // --- selecting ---
 
-void Game::SelectShopItem(int code, const std::string& name) {
-    if (!ShopCategoryOf(code) || !ShopListEnabled(code)) return;
-    PlayEffect(kClick2);
-    Shop.CategoryTag = code;
-    Shop.SelectedFromStock = false;
-    Shop.StockIndex = -1;
-    Shop.Selected = name;
-    Shop.PictureCode = code;
+void PartsShop::SelectItem(int code, const std::string& name) {
+    if (!ShopCategoryOf(code) || !ListEnabled(code)) return;
+    ctx_.Sound.PlayEffect(kClick2);
+    state_.CategoryTag = code;
+    state_.SelectedFromStock = false;
+    state_.StockIndex = -1;
+    state_.Selected = name;
+    state_.PictureCode = code;
     const CataloguePart* part = FindCataloguePart(name);
-    Shop.Price = part ? part->Price : 0;
+    state_.Price = part ? part->Price : 0;
 }
 
-void Game::SelectStockItem(int index) {
-    if (index < 0 || index >= static_cast<int>(Career.PartsInventory.size())) return;
-    PlayEffect(kClick2);
-    const std::string& name = Career.PartsInventory[static_cast<std::size_t>(index)];
-    Shop.Selected = name;
-    Shop.SelectedFromStock = true;
-    Shop.StockIndex = index;
-    Career.ScratchB = 0;
-    Career.ScratchA = static_cast<std::int32_t>(IntRnd(random_, 3)) + 1;
-    if (Career.ScratchA == 1) Career.ScratchB = 50;
-    if (Career.ScratchA == 2) Career.ScratchB = 30;
+void PartsShop::SelectStockItem(int index) {
+    const auto& stock = ctx_.Career.PartsInventory;
+    if (index < 0 || index >= static_cast<int>(stock.size())) return;
+    ctx_.Sound.PlayEffect(kClick2);
+    const std::string& name = stock[static_cast<std::size_t>(index)];
+    state_.Selected = name;
+    state_.SelectedFromStock = true;
+    state_.StockIndex = index;
+    // The buyer's mood: now and then a little extra on top of the resale price.
+    const auto mood = IntRnd(ctx_.Random, 3) + 1;
+    const int extra = mood == 1 ? 50 : mood == 2 ? 30 : 0;
     int base = 0;
     bool bonus = true;
     ResaleOf(name, base, bonus);
-    Shop.Price = bonus ? Career.ScratchB + base : base;
-    Shop.PictureCode = CategoryOfName(name);
+    state_.Price = bonus ? extra + base : base;
+    state_.PictureCode = CategoryOfName(name);
 }
 
-void Game::SelectFirstStockEntry() {
-    if (!Career.PartsInventory.empty()) {
+void PartsShop::SelectFirstStockEntry() {
+    if (!ctx_.Career.PartsInventory.empty()) {
         SelectStockItem(0);
     } else {
-        Shop.StockIndex = -1;
+        state_.StockIndex = -1;
     }
 }
 
-void Game::ClearShopSelection() {
-    Shop.Selected.clear();
-    Shop.SelectedFromStock = false;
-    Shop.StockIndex = -1;
+void PartsShop::ClearSelection() {
+    state_.Selected.clear();
+    state_.SelectedFromStock = false;
+    state_.StockIndex = -1;
+}
+
+bool PartsShop::StockEntrySelected() const {
+    return state_.StockIndex >= 0 && state_.StockIndex < static_cast<int>(ctx_.Career.PartsInventory.size());
 }
 
 // --- fitting ---
 
-bool Game::RefusedAsIncompatible(const std::string& name) {
+bool PartsShop::RefusedAsIncompatible(const std::string& name) {
+    const CareerState& c = ctx_.Career;
     const int code = CategoryOfName(name);
-    if (code == 8 && Career.Part(PartKind::Turbo).empty()) {
-        host_.Message("Mitä sinä coolerilla ilman turboa???");
+    if (code == 8 && c.Part(PartKind::Turbo).empty()) {
+        ctx_.Host.Message("Mitä sinä coolerilla ilman turboa???");
         return true;
     }
-    if (IsHeaderManifold(name) && !Career.Part(PartKind::Turbo).empty()) {
-        host_.Message("Et voi asentaa peltisarjaa turbon kanssa!!");
+    if (IsHeaderManifold(name) && !c.Part(PartKind::Turbo).empty()) {
+        ctx_.Host.Message("Et voi asentaa peltisarjaa turbon kanssa!!");
         return true;
     }
-    if (code == 7 && Career.PartsFlag == 1) {
-        host_.Message("Et voi asentaa turboa peltisarjan kanssa!!");
+    if (code == 7 && IsHeaderManifold(c.Part(PartKind::ExhaustManifold))) {
+        ctx_.Host.Message("Et voi asentaa turboa peltisarjan kanssa!!");
         return true;
     }
     return false;
 }
 
-void Game::RandomiseIgnition() { Adjustments.IgnitionTiming = static_cast<int>(IntRnd(random_, 10)) - 5; }
-
-void Game::InstallPart(int code, const std::string& name) {
+void PartsShop::InstallPart(int code, const std::string& name) {
+    CareerState& c = ctx_.Career;
     const ShopCategory* category = ShopCategoryOf(code);
     if (!category) return;
-    Career.Part(category->Field) = name;
-    auto offerAgain = [this](WorkshopJob job) {
-        Career.Workshop[job].Done = 0;
-        Career.Workshop[job].Offered = true;
+    c.Part(category->Field) = name;
+    auto offerAgain = [&c](WorkshopJob job) {
+        c.Workshop[job].Done = false;
+        c.Workshop[job].Offered = true;
     };
+    Adjustments& adjustments = ctx_.Game.Adjustments();
     switch (category->Field) {
         case PartKind::Engine:
             offerAgain(WorkshopJob::tasapaino);
             // Forged pistons belong to the engine they went into, so a new
             // engine can have its own.
             offerAgain(WorkshopJob::mannat);
-            RandomiseIgnition();
+            adjustments.RandomiseIgnition();
             break;
         case PartKind::Head:
             offerAgain(WorkshopJob::laskettu);
             offerAgain(WorkshopJob::avarrettu);
             offerAgain(WorkshopJob::venttiilit);
-            RandomiseIgnition();
+            adjustments.RandomiseIgnition();
             break;
         case PartKind::Cam:
-            RandomiseIgnition();
+            adjustments.RandomiseIgnition();
             break;
         case PartKind::Carburettor:
             if (IsInjection(name)) offerAgain(WorkshopJob::sips);
@@ -235,228 +258,238 @@ void Game::InstallPart(int code, const std::string& name) {
         case PartKind::Turbo:
             offerAgain(WorkshopJob::ahto);
             break;
-        case PartKind::ExhaustManifold:
-            Career.PartsFlag = IsHeaderManifold(name) ? 1 : 0;
-            break;
         case PartKind::Tyre:
-            if (const TyreFigures* tyre = TyreFiguresOf(name)) PlayerMarkWidth = tyre->MarkWidth;
+            ctx_.Game.CarExtras().MarksOfTyres(name);
             break;
         default:
             break;
     }
-    RequestRecalculation();
+    ctx_.RequestRecalculation();
 }
 
-void Game::BuyPart() {
-    PlayEffect(kCash);
-    if (Career.Money < Shop.Price) {
-        host_.Message("Ei sinulla ole varaa!!");
+void PartsShop::Buy() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kCash);
+    if (c.Money < state_.Price) {
+        ctx_.Host.Message("Ei sinulla ole varaa!!");
         return;
     }
-    if (!HubShowsCar()) {
-        host_.Message("Eihän sinulla ole edes autoa!");
+    if (!c.HasCar()) {
+        ctx_.Host.Message("Eihän sinulla ole edes autoa!");
         return;
     }
-    if (Shop.AutoInstall && RefusedAsIncompatible(Shop.Selected)) return;
-    if (Shop.Selected.empty()) {
-        host_.Message("Ei ole järkeä maksaa tyhjästä");
+    if (state_.AutoInstall && RefusedAsIncompatible(state_.Selected)) return;
+    if (state_.Selected.empty()) {
+        ctx_.Host.Message("Ei ole järkeä maksaa tyhjästä");
         return;
     }
-    if (Shop.SelectedFromStock) {
-        host_.Message("Etkai sinä nyt itseltäsi osia osta?!?!");
+    if (state_.SelectedFromStock) {
+        ctx_.Host.Message("Etkai sinä nyt itseltäsi osia osta?!?!");
         return;
     }
-    Career.Money -= Shop.Price;
-    const std::string name = Shop.Selected;
+    c.Money -= state_.Price;
+    const std::string name = state_.Selected;
     if (const TyreFigures* tyre = TyreFiguresOf(name)) {
-        Career.TyreWear = static_cast<float>(tyre->Life);
-        PlayerMarkWidth = tyre->MarkWidth;
-        Adjustments.FrontPressureSlider = static_cast<int>(IntRnd(random_, 7));
-        Adjustments.RearPressureSlider = static_cast<int>(IntRnd(random_, 7));
-        RequestRecalculation();
+        c.TyreWear = static_cast<float>(tyre->Life);
+        ctx_.Game.CarExtras().SetTyreMarkWidth(tyre->MarkWidth);
+        ctx_.Game.Adjustments().RandomiseTyrePressures();
+        ctx_.RequestRecalculation();
     }
-    if (!Shop.AutoInstall) {
-        Career.PartsInventory.push_back(name);
-        host_.Message("Osa ostettu");
+    if (!state_.AutoInstall) {
+        c.PartsInventory.push_back(name);
+        ctx_.Host.Message("Osa ostettu");
         return;
     }
     // The old part goes to the stock, except an old suspension, which is scrapped.
-    if (const ShopCategory* old = ShopCategoryOf(Shop.CategoryTag)) {
-        std::string& fitted = Career.Part(old->Field);
-        if (!fitted.empty() && old->Code <= 13) Career.PartsInventory.push_back(fitted);
+    if (const ShopCategory* old = ShopCategoryOf(state_.CategoryTag)) {
+        std::string& fitted = c.Part(old->Field);
+        if (!fitted.empty() && old->Code <= 13) c.PartsInventory.push_back(fitted);
     }
-    Shop.CategoryTag = 0;
+    state_.CategoryTag = 0;
     InstallPart(CategoryOfName(name), name);
-    ClearShopSelection();
-    Shop.Price = 0;
+    ClearSelection();
+    state_.Price = 0;
     SelectFirstStockEntry();
-    Shop.PictureCode = 0;
+    state_.PictureCode = 0;
 }
 
-void Game::InstallFromStock() {
-    PlayEffect(kClick2);
-    if (Shop.StockIndex < 0 || Shop.StockIndex >= static_cast<int>(Career.PartsInventory.size())) {
-        host_.Message("Ei ole yhtään osaa valittuna");
+void PartsShop::InstallFromStock() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick2);
+    if (!StockEntrySelected()) {
+        ctx_.Host.Message("Ei ole yhtään osaa valittuna");
         return;
     }
-    if (!HubShowsCar()) {
-        host_.Message("Eihän sinulla ole edes autoa!");
+    if (!c.HasCar()) {
+        ctx_.Host.Message("Eihän sinulla ole edes autoa!");
         return;
     }
-    const std::string name = Career.PartsInventory[static_cast<std::size_t>(Shop.StockIndex)];
+    const std::string name = c.PartsInventory[static_cast<std::size_t>(state_.StockIndex)];
     if (RefusedAsIncompatible(name)) return;
     const int code = CategoryOfName(name);
     if (const ShopCategory* category = ShopCategoryOf(code)) {
-        if (!category->RemoveFirst.empty() && !Career.Part(category->Field).empty()) {
-            host_.Message(std::string(category->RemoveFirst));
+        if (!category->RemoveFirst.empty() && !c.Part(category->Field).empty()) {
+            ctx_.Host.Message(std::string(category->RemoveFirst));
             return;
         }
     }
-    Shop.CategoryTag = 0;
-    const auto entry = Career.PartsInventory.begin() + Shop.StockIndex;
+    state_.CategoryTag = 0;
+    const auto entry = c.PartsInventory.begin() + state_.StockIndex;
+    CarExtras& extras = ctx_.Game.CarExtras();
     if (code != 0) {
-        Career.PartsInventory.erase(entry);
+        c.PartsInventory.erase(entry);
         InstallPart(code, name);
     } else if (const ExtraItem* extra = FindExtraItem(name)) {
-        if (!extra->InstallMessage.empty()) host_.Message(std::string(extra->InstallMessage));
+        if (!extra->InstallMessage.empty()) ctx_.Host.Message(std::string(extra->InstallMessage));
         switch (extra->Install) {
             case ExtraInstall::StaysWithMessage: break;
             case ExtraInstall::Dice:
-                RaceExtras.Dice = true;
-                Career.PartsInventory.erase(entry);
+                extras.FitDice();
+                c.PartsInventory.erase(entry);
                 break;
             case ExtraInstall::Stereo:
-                Shop.Stereo = std::string(kStereoName);
-                Career.PartsInventory.erase(entry);
+                extras.FitStereo();
+                c.PartsInventory.erase(entry);
                 break;
             case ExtraInstall::SteeringWheel:
-                RaceExtras.SteeringWheel = 1;
-                Career.PartsInventory.erase(entry);
+                extras.FitSteeringWheel();
+                c.PartsInventory.erase(entry);
                 break;
             case ExtraInstall::Gauges:
-                RaceExtras.Gauges = true;
-                Career.PartsInventory.erase(entry);
+                extras.FitGauges();
+                c.PartsInventory.erase(entry);
                 break;
         }
     }
-    ClearShopSelection();
-    Shop.Price = 0;
+    ClearSelection();
+    state_.Price = 0;
     SelectFirstStockEntry();
-    Shop.PictureCode = 0;
+    state_.PictureCode = 0;
 }
 
-void Game::RemoveInstalledPart(int code) {
+void PartsShop::RemoveInstalledPart(int code) {
+    CareerState& c = ctx_.Career;
     const ShopCategory* category = ShopCategoryOf(code);
     if (!category) return;
-    std::string& fitted = Career.Part(category->Field);
+    std::string& fitted = c.Part(category->Field);
     if (fitted.empty()) {
-        host_.Message("Ei ole mitään irroitettavaa");
+        ctx_.Host.Message("Ei ole mitään irroitettavaa");
         return;
     }
-    if (category->Field == PartKind::FinalDrive && !Career.FinalDriveListOpen) {
-        host_.Message("No eikai etuvetosten (perää) kukaan osta");
+    if (category->Field == PartKind::FinalDrive && !c.FinalDriveListOpen) {
+        ctx_.Host.Message("No eikai etuvetosten (perää) kukaan osta");
         return;
     }
     // A part the shop knows goes to the stock; anything else is scrapped.
     const CataloguePart* part = FindCataloguePart(fitted);
     if ((part && part->Code == code) || (category->Field == PartKind::Engine && IsCarOnlyEngine(fitted)))
-        Career.PartsInventory.push_back(fitted);
+        c.PartsInventory.push_back(fitted);
     fitted.clear();
-    if (category->Field == PartKind::ExhaustManifold) Career.PartsFlag = 0;
-    host_.Message(std::string(category->RemovalMessage));
-    RequestRecalculation();
+    ctx_.Host.Message(std::string(category->RemovalMessage));
+    ctx_.RequestRecalculation();
 }
 
-void Game::RemoveStereo() {
-    if (Shop.Stereo.empty()) {
-        host_.Message("Ei ole stereoita!!");
+void PartsShop::RemoveStereo() {
+    if (!ctx_.Game.CarExtras().TakeOutStereo()) {
+        ctx_.Host.Message("Ei ole stereoita!!");
         return;
     }
-    Career.PartsInventory.emplace_back(kStereoName);
-    Shop.Stereo.clear();
-    host_.Message("Auto hi-fi laitteisto irroitettu ja lisätty osiin");
+    ctx_.Career.PartsInventory.emplace_back(kStereoName);
+    ctx_.Host.Message("Auto hi-fi laitteisto irroitettu ja lisätty osiin");
 }
 
 // --- selling ---
 
-void Game::SellPart() {
-    PlayEffect(kCash);
-    if (Shop.StockIndex < 0 || Shop.StockIndex >= static_cast<int>(Career.PartsInventory.size())) {
-        host_.Message("Ei ole yhtään osaa valittuna");
+void PartsShop::Sell() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kCash);
+    if (!StockEntrySelected()) {
+        ctx_.Host.Message("Ei ole yhtään osaa valittuna");
         return;
     }
-    const std::string name = Career.PartsInventory[static_cast<std::size_t>(Shop.StockIndex)];
-    Career.PartsInventory.erase(Career.PartsInventory.begin() + Shop.StockIndex);
-    Career.Money += Shop.Price;
-    Shop.Price = 0;
+    const std::string name = c.PartsInventory[static_cast<std::size_t>(state_.StockIndex)];
+    c.PartsInventory.erase(c.PartsInventory.begin() + state_.StockIndex);
+    c.Money += state_.Price;
+    state_.Price = 0;
     if (const ExtraItem* extra = FindExtraItem(name)) {
-        if (!extra->SaleMessage.empty()) host_.Message(std::string(extra->SaleMessage));
+        if (!extra->SaleMessage.empty()) ctx_.Host.Message(std::string(extra->SaleMessage));
         // The gauge cluster in the stock is the one off the dashboard.
-        if (extra->Install == ExtraInstall::Gauges) RaceExtras.Gauges = false;
+        if (extra->Install == ExtraInstall::Gauges) ctx_.Game.CarExtras().RemoveGauges();
     }
-    ClearShopSelection();
+    ClearSelection();
     SelectFirstStockEntry();
-    Shop.PictureCode = 0;
+    state_.PictureCode = 0;
 }
 
-void Game::AdvertisePart() {
-    if (Shop.StockIndex < 0 || Shop.StockIndex >= static_cast<int>(Career.PartsInventory.size())) {
-        host_.Message("Ei ole yhtään osaa valittuna");
+void PartsShop::Advertise() {
+    if (!StockEntrySelected()) {
+        ctx_.Host.Message("Ei ole yhtään osaa valittuna");
         return;
     }
-    if (Magazine.Adverts.size() >= 6) {
-        host_.Message("Sinulla on lehdessä jo 6 ilmoitusta. Odota ensin että ne ostetaan..");
+    if (ctx_.Game.Magazine().AdvertsFull()) {
+        ctx_.Host.Message("Sinulla on lehdessä jo 6 ilmoitusta. Odota ensin että ne ostetaan..");
         return;
     }
-    Shop.AskingPanelShown = true;
+    state_.AskingPanelShown = true;
 }
 
-void Game::ConfirmAdvert() {
-    PlayEffect(kClick2);
-    if (Shop.StockIndex < 0 || Shop.StockIndex >= static_cast<int>(Career.PartsInventory.size())) {
-        Shop.AskingPanelShown = false;
+void PartsShop::ConfirmAdvert() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick2);
+    if (!StockEntrySelected()) {
+        state_.AskingPanelShown = false;
         return;
     }
-    const std::string name = Career.PartsInventory[static_cast<std::size_t>(Shop.StockIndex)];
-    Career.ScratchB = static_cast<std::int32_t>(IntRnd(random_, 50)) + 30;
+    const std::string name = c.PartsInventory[static_cast<std::size_t>(state_.StockIndex)];
+    // What a reader of the magazine would pay at most.
+    const auto extra = IntRnd(ctx_.Random, 50) + 30;
     int base = 0;
     bool bonus = true;
     ResaleOf(name, base, bonus);
-    Shop.Price = bonus ? Career.ScratchB + base : base;
-    const auto asking = Floor(NumericValue(Shop.AskingPrice));
-    if (asking > Floor(2.0 * Shop.Price + Career.ScratchB)) {
-        host_.Message("Sinulla on aivan liian kova hinta, et saa koskaan myytyä osiasi");
+    state_.Price = static_cast<int>(bonus ? extra + base : base);
+    const auto asking = Floor(NumericValue(state_.AskingPrice));
+    if (asking > Floor(2.0 * state_.Price + extra)) {
+        ctx_.Host.Message("Sinulla on aivan liian kova hinta, et saa koskaan myytyä osiasi");
         return;
     }
-    Magazine.AdvertTotal += static_cast<int>(asking);
-    Magazine.Adverts.push_back(name);
-    Career.PartsInventory.erase(Career.PartsInventory.begin() + Shop.StockIndex);
-    ClearShopSelection();
+    ctx_.Game.Magazine().Advertise(name, static_cast<int>(asking));
+    c.PartsInventory.erase(c.PartsInventory.begin() + state_.StockIndex);
+    ClearSelection();
     SelectFirstStockEntry();
-    Shop.AskingPanelShown = false;
+    state_.AskingPanelShown = false;
 }
 
 // --- the parts cheat ---
 
-void Game::FillShopListsByCheat() {
-    Career.ShopEngines.clear();
+void PartsShop::OpenWithEveryPart() {
+    FillListsByCheat();
+    ctx_.Screens.HideOverlapping();
+    ctx_.Screens.Show(Screen::Tekniikka);
+    state_.LabelTimer.Running = true;
+    Tick();
+}
+
+void PartsShop::FillListsByCheat() {
+    CareerState& c = ctx_.Career;
+    c.ShopEngines.clear();
     bool fromHere = false;
     for (const CataloguePart& engine : CataloguePartsOf(1)) {
         fromHere = fromHere || engine.Name == "2.5s-6";
-        if (fromHere) Career.ShopEngines.emplace_back(engine.Name);
+        if (fromHere) c.ShopEngines.emplace_back(engine.Name);
     }
-    Career.ShopHeads.clear();
-    AppendCatalogue(Career.ShopHeads, 2, {"10-venttiilinen"});
-    Career.ShopCarburettors.clear();
-    AppendCatalogue(Career.ShopCarburettors, 4, {"30mm 1-k Ping", "35mm 1-k Solex", "40mm 1-k Vajert"});
-    Career.ShopGearboxes.clear();
-    AppendCatalogue(Career.ShopGearboxes, 5);
-    Career.ShopTurbos.clear();
-    AppendCatalogue(Career.ShopTurbos, 7, {"Saksalainen turbo"});
-    Career.ShopCoolers.clear();
-    AppendCatalogue(Career.ShopCoolers, 8);
-    for (int code : kFixedListCodes) Shop.FixedLists[static_cast<std::size_t>(code)].clear();
-    for (int code : {3, 6, 10, 9, 11, 12}) AppendCatalogue(Shop.FixedLists[static_cast<std::size_t>(code)], code);
+    c.ShopHeads.clear();
+    AppendCatalogue(c.ShopHeads, 2, {"10-venttiilinen"});
+    c.ShopCarburettors.clear();
+    AppendCatalogue(c.ShopCarburettors, 4, {"30mm 1-k Ping", "35mm 1-k Solex", "40mm 1-k Vajert"});
+    c.ShopGearboxes.clear();
+    AppendCatalogue(c.ShopGearboxes, 5);
+    c.ShopTurbos.clear();
+    AppendCatalogue(c.ShopTurbos, 7, {"Saksalainen turbo"});
+    c.ShopCoolers.clear();
+    AppendCatalogue(c.ShopCoolers, 8);
+    auto& lists = state_.FixedLists;
+    for (int code : kFixedListCodes) lists[static_cast<std::size_t>(code)].clear();
+    for (int code : {3, 6, 10, 9, 11, 12}) AppendCatalogue(lists[static_cast<std::size_t>(code)], code);
     // The intake and suspension lists are left with their captions only.
 }
 

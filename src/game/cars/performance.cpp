@@ -1,4 +1,4 @@
-#include "hub/performance.h"
+#include "cars/performance.h"
 
 #include <cmath>
 #include <cstdint>

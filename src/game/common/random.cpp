@@ -8,6 +8,7 @@ double Random::Rnd() {
         scripted_.pop_front();
         return v;
     }
+    if (strict_) throw ScriptedDrawsRanOut();
     // 53 random bits give every double in [0, 1) on the usual grid.
     return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
 }

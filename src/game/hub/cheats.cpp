@@ -2,6 +2,16 @@
 
 #include <array>
 
+#include "cars/car_extras.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
+#include "common/host.h"
+#include "game.h"
+#include "hub/hub.h"
+#include "hub/workshop.h"
+#include "screens.h"
+#include "state/career_state.h"
+
 namespace kirivo {
 namespace {
 
@@ -41,6 +51,87 @@ const CheatWord* FindCheat(std::string_view text) {
     for (const auto& c : kCheatWords)
         if (c.Word == text) return &c;
     return nullptr;
+}
+
+void Cheats::Apply(const CheatWord& cheat) {
+    CareerState& c = ctx_.Career;
+    Game& game = ctx_.Game;
+    switch (cheat.Effect) {
+        case CheatEffect::PrefixAtHardest:
+            if (c.Difficulty != 2) return;  // only the hardest level shuts the door
+            c.DriverTeamName.clear();
+            ctx_.Host.Message(std::string(cheat.Message));
+            return;
+        case CheatEffect::Money:
+            c.Money = 100000;
+            break;
+        case CheatEffect::Points:
+            c.PlayerPoints = 100;
+            break;
+        case CheatEffect::ShelfTrophies:
+            for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali}) c.Trophies.Win(t);
+            break;
+        case CheatEffect::ClassTrophies:
+            for (Trophy t : {Trophy::Pikkupokaali, Trophy::Historicpokaali, Trophy::Takapokaali, Trophy::Etupokaali,
+                             Trophy::Tunepokaali})
+                c.Trophies.Win(t);
+            break;
+        case CheatEffect::CupTrophy:
+            c.Trophies.Win(Trophy::cuppokaali);
+            break;
+        case CheatEffect::WorldTrophy:
+            c.Trophies.Win(Trophy::MMPokaali);
+            break;
+        case CheatEffect::CupEntry:
+            game.Hub().ShowCupButton();
+            break;
+        case CheatEffect::Motorbike:
+            game.Dealer().Offer("Mopo");
+            game.Dealer().Open();
+            break;
+        case CheatEffect::Tractor:
+            game.Dealer().Offer("Traktori");
+            break;
+        case CheatEffect::LawnMower:
+            game.Dealer().Offer("Murre");
+            break;
+        case CheatEffect::RaceCars:
+            for (std::string_view key : kRaceCarKeys) game.Dealer().Offer(key);
+            game.Dealer().Open();
+            break;
+        case CheatEffect::Stereo:
+            game.CarExtras().FitStereo();
+            break;
+        case CheatEffect::Accessories:
+            game.CarExtras().FitDice();
+            game.CarExtras().FitGauges();
+            game.CarExtras().FitSteeringWheel();
+            break;
+        case CheatEffect::Workshop: {
+            c.Money += 14250;
+            for (int i = 0; i < kWorkshopJobCount; ++i) {
+                auto job = static_cast<WorkshopJob>(i);
+                if (job == WorkshopJob::ilokaasu) continue;
+                c.Workshop[job].Done = true;
+                c.Workshop[job].Offered = false;
+            }
+            // The nitrous system is bought the ordinary way, bill and all,
+            // whatever the year.
+            game.Workshop().CarryOut(WorkshopJob::ilokaasu);
+            ctx_.Screens.HideOverlapping();
+            game.Workshop().ShowPanel();
+            break;
+        }
+        case CheatEffect::Parts:
+            game.PartsShop().OpenWithEveryPart();
+            break;
+        case CheatEffect::Sponsor:
+            // The sponsor screen takes this word when it comes; until then the
+            // word is not taken, so nothing is claimed falsely.
+            return;
+    }
+    c.CheatsUsed = true;
+    if (!cheat.Message.empty()) ctx_.Host.Message(std::string(cheat.Message));
 }
 
 }  // namespace kirivo

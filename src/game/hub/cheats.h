@@ -6,6 +6,8 @@
 
 namespace kirivo {
 
+struct GameContext;
+
 enum class CheatEffect {
     PrefixAtHardest,  // the prefix alone while the level is "Ammattilainen"
     Money,
@@ -39,5 +41,15 @@ std::span<const CheatWord> CheatWords();
 
 // The cheat whose word is exactly `text`, or none.
 const CheatWord* FindCheat(std::string_view text);
+
+// Carries out a cheat word, asking the screens it touches to do their part.
+class Cheats {
+public:
+    explicit Cheats(GameContext& context) : ctx_(context) {}
+    void Apply(const CheatWord& cheat);
+
+private:
+    GameContext& ctx_;
+};
 
 }  // namespace kirivo

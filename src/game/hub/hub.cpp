@@ -1,15 +1,26 @@
-// The hub's rules: the 500 ms refresh, the menu highlight, the menu buttons,
-// the name field with its cheat words, and the end of the game.
-#include <array>
+// The hub's rules: the refresh timer, the menu highlight, the menu buttons,
+// the name field with its cheat words, and quitting.
+#include "hub/hub.h"
 
 #include "common/decimal.h"
+#include "common/host.h"
 #include "common/text_code_page.h"
 #include "game.h"
-#include "hub/performance.h"
+#include "hub/cheats.h"
+#include "racing/division_season.h"
+#include "racing/points_tables.h"
+#include "cars/adjustments.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
+#include "hub/workshop.h"
+#include "shell/game_sound.h"
+#include "state/career_state.h"
+#include "state/end_of_game.h"
+#include "state/garage.h"
+#include "state/save_dialog.h"
 
 namespace kirivo {
 namespace {
-
 
 constexpr int kMaxNameLength = 22;
 
@@ -17,211 +28,100 @@ bool IsMenuButton(HubButton b) { return b != HubButton::Loppu && b != HubButton:
 
 }  // namespace
 
-void Game::RequestRecalculation() {
-    Hub.Recalculate = !Hub.Recalculate;
-    RecalculatePerformance(Career, Adjustments);
+void Hub::Tick() {
+    const CareerState& c = ctx_.Career;
+    if (!state_.RefreshTimer.Running) return;
+    if (NumericValue(state_.MoneyCaption) != c.Money) state_.MoneyCaption = std::to_string(c.Money);
+    state_.DateCaption =
+        std::to_string(c.Week) + "    " + std::to_string(c.Month) + "    " + std::to_string(c.Year);
+    if (state_.HorsepowerText.empty() || NumericValue(state_.HorsepowerText) != c.Horsepower)
+        state_.HorsepowerText = std::to_string(c.Horsepower);
+    if (c.Trophies.AllWon()) ctx_.Game.EndOfGame().Run();
 }
 
-void Game::HubTick() {
-    if (!Hub.RefreshRunning) return;
-    if (NumericValue(Hub.MoneyCaption) != Career.Money) Hub.MoneyCaption = std::to_string(Career.Money);
-    Hub.DateCaption = std::to_string(Career.Week) + "    " + std::to_string(Career.Month) + "    " +
-                      std::to_string(Career.Year);
-    if (Hub.HorsepowerText.empty() || NumericValue(Hub.HorsepowerText) != Career.Horsepower)
-        Hub.HorsepowerText = std::to_string(Career.Horsepower);
-    if (Career.Trophies.AllWon()) RunEndOfGame();
-}
-
-void Game::HubHover(HubButton button) {
-    int index = static_cast<int>(button);
+void Hub::Hover(HubButton button) {
+    const int index = static_cast<int>(button);
     if (IsMenuButton(button)) {
         for (int i = 0; i < kHubButtonCount; ++i)
-            if (i != index && IsMenuButton(static_cast<HubButton>(i))) Hub.Highlighted[i] = false;
+            if (i != index && IsMenuButton(static_cast<HubButton>(i))) state_.Highlighted[i] = false;
     }
-    if (!Hub.Highlighted[index]) {
-        Hub.Highlighted[index] = true;
-        PlayEffect(kHover);
+    if (!state_.Highlighted[index]) {
+        state_.Highlighted[index] = true;
+        ctx_.Sound.PlayEffect(kHover);
     }
 }
 
-void Game::HubHoverBackground() { Hub.Highlighted.fill(false); }
+void Hub::HoverBackground() { state_.Highlighted.fill(false); }
 
-void Game::HubClick(HubButton button) {
-    if (!Hub.Enabled) return;
+void Hub::Click(HubButton button) {
+    if (!state_.Enabled) return;
+    Game& game = ctx_.Game;
     switch (button) {
-        case HubButton::Autotalli:
-            PlayEffect(kClick);
-            HideOverlappingScreens();
-            RequestRecalculation();
-            // The championship trophies come out when the panel opens; the
-            // class and world trophies are put up where they are won.
-            for (Trophy t : {Trophy::smpokaali, Trophy::topfuelpokaali, Trophy::tpokaali, Trophy::cuppokaali})
-                if (Career.Trophies[t].Mark == "1") Career.Trophies[t].OnShelf = true;
-            RefreshGarageList();
-            Show(Screen::Talli2);
-            break;
-        case HubButton::Loppu:
-            Quit();
-            break;
-        case HubButton::Kauppa:
-            OpenDealer();
-            break;
-        case HubButton::Vartti:
-            StartDivisionRace();
-            break;
-        case HubButton::Taulukko:
-            OpenPointsTables();
-            break;
-        case HubButton::Tekniikka:
-            OpenPartsShop();
-            break;
-        case HubButton::Tyosto:
-            OpenWorkshop();
-            break;
-        case HubButton::Saadot:
-            OpenAdjustments();
-            break;
-        case HubButton::Tilanne:
-            OpenSaveDialog();
-            break;
+        case HubButton::Tilanne: game.SaveDialog().Open(); break;
+        case HubButton::Kauppa: game.Dealer().Open(); break;
+        case HubButton::Tekniikka: game.PartsShop().Open(); break;
+        case HubButton::Tyosto: game.Workshop().Open(); break;
+        case HubButton::Saadot: game.Adjustments().Open(); break;
+        case HubButton::Autotalli: game.Garage().Open(); break;
+        case HubButton::Taulukko: game.PointsTables().Open(); break;
+        case HubButton::Vartti: game.DivisionSeason().StartRace(); break;
+        case HubButton::Loppu: Quit(); break;
         case HubButton::Sponsori:
         case HubButton::Osa:
         case HubButton::Pitka:
         case HubButton::Cup:
             // These screens recount the car when they open.
-            PlayEffect(kClick);
-            RequestRecalculation();
+            ctx_.Sound.PlayEffect(kClick);
+            ctx_.RequestRecalculation();
             break;
         default:
-            PlayEffect(kClick);
+            ctx_.Sound.PlayEffect(kClick);
             break;
     }
 }
 
-void Game::Quit() {
-    PlayEffect(kClick);
-    if (!host_.Ask("Sulje Kirivo 1.5", "Menetät kaiken, oletko täysin varma?")) return;
+void Hub::SetDriverTeamName(const std::string& text) {
+    std::string& name = ctx_.Career.DriverTeamName;
+    name = Utf8Length(text) > kMaxNameLength ? Utf8Left(text, kMaxNameLength) : text;
+    if (const CheatWord* cheat = FindCheat(name)) ctx_.Game.Cheats().Apply(*cheat);
+}
+
+void Hub::ClickShelfHeading() {
+    // Ten trophies end the game, so the heading says ten.
+    ctx_.Host.Message("Kun kaikki 10 pokaalia on voitettu pääsee pelin läpi.");
+}
+
+void Hub::AddLogLine(std::string line) { state_.CareerLog.push_back(std::move(line)); }
+
+void Hub::ShowCupButton() { state_.CupButtonVisible = true; }
+
+void Hub::StartCareer() {
+    state_.CareerLog = HubState{}.CareerLog;
+    state_.Highlighted.fill(false);
+    state_.RefreshTimer.IntervalMs = HubState{}.RefreshTimer.IntervalMs;
+    Reopen();
+}
+
+void Hub::Reopen() {
+    state_.Enabled = true;
+    state_.RefreshTimer.Running = true;
+}
+
+void Hub::Freeze() {
+    state_.RefreshTimer.Running = false;
+    state_.Enabled = false;
+}
+
+void Hub::Quit() {
+    ctx_.Sound.PlayEffect(kClick);
+    if (!ctx_.Host.Ask("Sulje Kirivo 1.5", "Menetät kaiken, oletko täysin varma?")) return;
     ShutDown();
 }
 
-void Game::ShutDown() {
-    if (Sound.MusicOn) {
-        menu_->StopModule();
-        menu_->Close();
-    }
-    if (Sound.EffectsOn) {
-        for (int slot = 1; slot <= 5; ++slot) {
-            menu_->SelectSlot(slot);
-            menu_->FreeSample();
-        }
-        for (int slot = 1; slot <= 11; ++slot) {
-            race_->SelectSlot(slot);
-            race_->FreeSample();
-        }
-        samplesLoaded_ = false;
-    }
-    Hide(Screen::Pitka);
-    Hide(Screen::Tie);
-    quitRequested_ = true;
-}
-
-void Game::ClickShelfHeading() {
-    // Ten trophies end the game, so the heading says ten.
-    host_.Message("Kun kaikki 10 pokaalia on voitettu pääsee pelin läpi.");
-}
-
-void Game::CloseGarage() {
-    PlayEffect(kClick);
-    Hide(Screen::Talli2);
-}
-
-void Game::SetDriverTeamName(const std::string& text) {
-    Career.DriverTeamName = Utf8Length(text) > kMaxNameLength ? Utf8Left(text, kMaxNameLength) : text;
-    if (const CheatWord* cheat = FindCheat(Career.DriverTeamName)) ApplyCheat(*cheat);
-}
-
-void Game::ApplyCheat(const CheatWord& cheat) {
-    auto& c = Career;
-    switch (cheat.Effect) {
-        case CheatEffect::PrefixAtHardest:
-            if (c.Difficulty != 2) return;  // only the hardest level shuts the door
-            c.DriverTeamName.clear();
-            host_.Message(std::string(cheat.Message));
-            return;
-        case CheatEffect::Money:
-            c.Money = 100000;
-            break;
-        case CheatEffect::Points:
-            c.PlayerPoints = 100;
-            break;
-        case CheatEffect::ShelfTrophies:
-            for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali}) c.Trophies.Win(t);
-            break;
-        case CheatEffect::ClassTrophies:
-            for (Trophy t : {Trophy::Pikkupokaali, Trophy::Historicpokaali, Trophy::Takapokaali, Trophy::Etupokaali,
-                             Trophy::Tunepokaali})
-                c.Trophies.Win(t);
-            break;
-        case CheatEffect::CupTrophy:
-            c.Trophies.Win(Trophy::cuppokaali);
-            break;
-        case CheatEffect::WorldTrophy:
-            c.Trophies.Win(Trophy::MMPokaali);
-            break;
-        case CheatEffect::CupEntry:
-            Hub.CupButtonVisible = true;
-            break;
-        case CheatEffect::Motorbike:
-            Dealer.Offer("Mopo");
-            OpenDealer();
-            break;
-        case CheatEffect::Tractor:
-            Dealer.Offer("Traktori");
-            break;
-        case CheatEffect::LawnMower:
-            Dealer.Offer("Murre");
-            break;
-        case CheatEffect::RaceCars:
-            for (std::string_view key : kRaceCarKeys) Dealer.Offer(key);
-            OpenDealer();
-            break;
-        case CheatEffect::Stereo:
-            Shop.Stereo = std::string(kStereoName);
-            break;
-        case CheatEffect::Accessories:
-            RaceExtras.Dice = true;
-            RaceExtras.Gauges = true;
-            RaceExtras.SteeringWheel = 1;
-            break;
-        case CheatEffect::Workshop: {
-            c.Money += 14250;
-            for (int i = 0; i < kWorkshopJobCount; ++i) {
-                auto job = static_cast<WorkshopJob>(i);
-                if (job == WorkshopJob::ilokaasu) continue;
-                c.Workshop[job].Done = 1;
-                c.Workshop[job].Offered = false;
-            }
-            // The nitrous system is bought the ordinary way, bill and all,
-            // whatever the year.
-            CarryOutWorkshopJob(WorkshopJob::ilokaasu);
-            HideOverlappingScreens();
-            ShowWorkshopPanel();
-            break;
-        }
-        case CheatEffect::Parts:
-            FillShopListsByCheat();
-            HideOverlappingScreens();
-            Show(Screen::Tekniikka);
-            Shop.TimerRunning = true;
-            PartsShopTick();
-            break;
-        case CheatEffect::Sponsor:
-            // The sponsor screen takes this word when it comes; until then the
-            // word is not taken, so nothing is claimed falsely.
-            return;
-    }
-    c.CheatsUsed = true;
-    if (!cheat.Message.empty()) host_.Message(std::string(cheat.Message));
+void Hub::ShutDown() {
+    ctx_.Sound.Release();
+    ctx_.Screens.Hide(Screen::Tie);
+    state_.QuitRequested = true;
 }
 
 }  // namespace kirivo

@@ -6,14 +6,19 @@
 
 #include "common/decimal.h"
 #include "common/rounding.h"
+#include "cars/adjustments.h"
+#include "common/host.h"
 #include "game.h"
+#include "shell/game_sound.h"
 
 namespace kirivo {
 namespace {
 
 struct JobRow {
-    std::string_view Caption;  // the fixed caption, or the stem the price follows
-    int Price;                 // marks, or per cylinder when PerCylinder
+    std::string_view Name;            // the job's own name
+    std::string_view InitialCaption;  // the check box before the panel first opens
+    std::string_view Caption;         // the fixed caption, or the stem the price follows
+    int Price;                        // marks, or per cylinder when PerCylinder
     bool PerCylinder;
     std::string_view Tooltip;
     std::string_view ShortOfMoney;
@@ -24,35 +29,40 @@ constexpr std::string_view kCredit = "Jouduit ostamaan velaksi";
 
 // In the order of WorkshopJob.
 constexpr std::array<JobRow, kWorkshopJobCount> kJobs = {{
-    {"Moottorin tasapainotus ", 400, true,
+    {"tasapaino", "Moottorin tasapainoitus", "Moottorin tasapainotus ", 400, true,
      "Alakerran kevennys ja tasapainotus, parantaa moottorin suorituskylyä.", kCredit, 0},
-    {"Muotoile venttiilit ", 150, true,
+    {"venttiilit", "Muotoile venttiilit", "Muotoile venttiilit ", 150, true,
      "Muotoilee venttiilit parhaiden mahdollisten virtausten saamiseksi, lisää hevosvoimia", kCredit, 0},
-    {"Avarruta imu ja pako aukot ", 250, true,
+    {"avarrettu", "Avarruta imu ja pako aukot", "Avarruta imu ja pako aukot ", 250, true,
      "Työstössä avarretaan imu ja pako aukot parhaiden imu ja pakovirtausten saamiseksi. Lisää hevosvoimia.",
      kCredit, 0},
-    {"Laske kantta 500 mk", 500, false,
+    {"laskettu", "Laske kantta 500 mk", "Laske kantta 500 mk", 500, false,
      "Nostaa moottorin tehoa, mutta saattaa olla syypäänä kiinni leikkaamiselle.", kCredit, 0},
-    {"Kevennytä vauhtipyörä 300 mk", 300, false,
+    {"vauhtipyörä", "Kevennytä vauhtipyörä 300 mk", "Kevennytä vauhtipyörä 300 mk", 300, false,
      "Mahdollistaa kierrosten nopean oton, mutta vähentää moottorin vääntöä", kCredit, 0},
-    {"Kevennytä kartaani 500 mk", 500, false, "Pienentää pyörivien osien massaa.", kCredit, 0},
-    {"Asennuta super-Sips piiri 800 mk", 800, false, "Vain ruiskumalleihin asennettava teholastu sarja.", kCredit,
-     1980},
-    {"Poista kierrosten rajoitin 50 mk", 50, false,
+    {"kartaani", "Kevennytä kartaani 500 mk", "Kevennytä kartaani 500 mk", 500, false,
+     "Pienentää pyörivien osien massaa.", kCredit, 0},
+    {"sips", "Asennuta super-Sips piiri 800 mk", "Asennuta super-Sips piiri 800 mk", 800, false,
+     "Vain ruiskumalleihin asennettava teholastu sarja.", kCredit, 1980},
+    {"rajoitin", "Poista kierrosten rajoitin 50 mk", "Poista kierrosten rajoitin 50 mk", 50, false,
      "Riskiviritys, joka mahdollistaa suurten kierrosten saamisen, mutta hajoittaa moottoria herkästi",
      "Hah, jo on huonosti raha-asiat jos 50 joutuu ottaan velaksi", 0},
-    {"Teetä lukkoperä 300 mk", 300, false, "Takavetoisille tehty lukkoperä, parantaa pitoa.", kCredit, 0},
-    {"Kevennytä koria 1500 mk", 1500, false, "Kaiken ylimääräisen riisuminen korista. Parantaa kiihtyvyyttä.",
-     kCredit, 0},
-    {"Lisää tuplalevykytkin 900 mk", 900, false, "Nopeamman lähdön saamiseksi.", kCredit, 0},
-    {"Vapaavirta suodatin 700 mk", 700, false,
+    {"lukko", "Teetä lukkoperä 300 mk", "Teetä lukkoperä 300 mk", 300, false,
+     "Takavetoisille tehty lukkoperä, parantaa pitoa.", kCredit, 0},
+    {"kori", "Kevennytä koria 1500 mk", "Kevennytä koria 1500 mk", 1500, false,
+     "Kaiken ylimääräisen riisuminen korista. Parantaa kiihtyvyyttä.", kCredit, 0},
+    {"kytkin", "Lisää tuplalevykytkin 900 mk", "Lisää tuplalevykytkin 900 mk", 900, false,
+     "Nopeamman lähdön saamiseksi.", kCredit, 0},
+    {"putsari", "Vapaavirta suodatin 700 mk", "Vapaavirta suodatin 700 mk", 700, false,
      "Yleensä ruisku ja turbo moottoreihin asennettava vapaavirta tehofilter. Lisää hevosvoimia", "Rahat loppu.",
      0},
-    {"Asenna Takomännät ", 500, true, "Parantaa moottorin kestävyyttä ja lisää hevosvoimia", kCredit, 0},
-    {"Hukkaportin säätö  900mk", 900, false, "Mahdollistaa turbon ahtopaineiden säädön", kCredit, 1978},
-    {"Vaihdelaatikon säätö 2000 mk", 2000, false, "", kCredit, 0},
-    {"Ilokaasujärjestelmä 15.000 mk", 15000, false, "Tuo hetkellisesti paljon teho, mutta on erittäin riskialtis.",
-     kCredit, 1985},
+    {"männät", "Asenna Takomännät", "Asenna Takomännät ", 500, true,
+     "Parantaa moottorin kestävyyttä ja lisää hevosvoimia", kCredit, 0},
+    {"ahto", "Hukkaportin säätö  900mk", "Hukkaportin säätö  900mk", 900, false,
+     "Mahdollistaa turbon ahtopaineiden säädön", kCredit, 1978},
+    {"Välitys", "Vaihdelaatikon säätö 2000 mk", "Vaihdelaatikon säätö 2000 mk", 2000, false, "", kCredit, 0},
+    {"ilokaasu", "Ilokaasujärjestelmä 15.000 mk", "Ilokaasujärjestelmä 15.000 mk", 15000, false,
+     "Tuo hetkellisesti paljon teho, mutta on erittäin riskialtis.", kCredit, 1985},
 }};
 
 const JobRow& RowOf(WorkshopJob job) { return kJobs[static_cast<std::size_t>(job)]; }
@@ -60,6 +70,8 @@ const JobRow& RowOf(WorkshopJob job) { return kJobs[static_cast<std::size_t>(job
 int CylinderCount(const CareerState& c) { return static_cast<int>(Floor(NumericValue(c.Cylinders))); }
 
 }  // namespace
+
+std::string_view WorkshopJobName(WorkshopJob job) { return RowOf(job).Name; }
 
 int WorkshopPrice(WorkshopJob job, int cylinders) {
     const JobRow& row = RowOf(job);
@@ -78,72 +90,80 @@ std::string_view WorkshopShortOfMoney(WorkshopJob job) { return RowOf(job).Short
 int WorkshopFirstYear(WorkshopJob job) { return RowOf(job).FirstYear; }
 bool IsRepeatableJob(WorkshopJob job) { return job == WorkshopJob::rajoitin || job == WorkshopJob::putsari; }
 
-int Game::WorkshopJobPrice(WorkshopJob job) const { return WorkshopPrice(job, CylinderCount(Career)); }
+std::array<std::string, kWorkshopJobCount> WorkshopState::InitialCaptions() {
+    std::array<std::string, kWorkshopJobCount> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = std::string(kJobs[i].InitialCaption);
+    return captions;
+}
 
-bool Game::WorkshopJobClickable(WorkshopJob job) const {
+int Workshop::JobPrice(WorkshopJob job) const { return WorkshopPrice(job, CylinderCount(ctx_.Career)); }
+
+bool Workshop::JobClickable(WorkshopJob job) const {
     if (IsRepeatableJob(job)) return true;
-    return Career.Workshop.IsOffered(job) && !Career.Workshop.IsDone(job);
+    return ctx_.Career.Workshop.IsOffered(job) && !ctx_.Career.Workshop.IsDone(job);
 }
 
-bool Game::WorkshopJobVisible(WorkshopJob job) const {
+bool Workshop::JobVisible(WorkshopJob job) const {
     const int first = WorkshopFirstYear(job);
-    return first == 0 || Career.Year >= first;
+    return first == 0 || ctx_.Career.Year >= first;
 }
 
-void Game::OpenWorkshop() {
-    PlayEffect(kClick);
-    if (!HubShowsCar()) {
-        host_.Message("Sinulla ei ole autoa...");
+void Workshop::Open() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick);
+    if (!c.HasCar()) {
+        ctx_.Host.Message("Sinulla ei ole autoa...");
         return;
     }
-    HideOverlappingScreens();
-    auto& nitrous = Career.Workshop[WorkshopJob::ilokaasu];
-    if (nitrous.Done == 0) nitrous.Offered = Career.Money >= 10000;
-    if (Career.Money < 50) {
-        host_.Message("Ei ole varaa..");
+    ctx_.Screens.HideOverlapping();
+    auto& nitrous = c.Workshop[WorkshopJob::ilokaasu];
+    if (!nitrous.Done) nitrous.Offered = c.Money >= 10000;
+    if (c.Money < 50) {
+        ctx_.Host.Message("Ei ole varaa..");
         return;
     }
-    RequestRecalculation();
-    ShowWorkshopPanel();
+    ctx_.RequestRecalculation();
+    ShowPanel();
 }
 
-void Game::ShowWorkshopPanel() {
-    Show(Screen::Tyosto);
-    const int cylinders = CylinderCount(Career);
+void Workshop::ShowPanel() {
+    ctx_.Screens.Show(Screen::Tyosto);
+    const int cylinders = CylinderCount(ctx_.Career);
     for (int i = 0; i < kWorkshopJobCount; ++i) {
         const auto job = static_cast<WorkshopJob>(i);
-        if (RowOf(job).PerCylinder) Hub.WorkshopCaptions[static_cast<std::size_t>(i)] = WorkshopCaption(job, cylinders);
+        if (RowOf(job).PerCylinder) state_.Captions[static_cast<std::size_t>(i)] = WorkshopCaption(job, cylinders);
     }
 }
 
-void Game::CloseWorkshop() {
-    PlayEffect(kClick);
-    Hide(Screen::Tyosto);
+void Workshop::Close() {
+    ctx_.Sound.PlayEffect(kClick);
+    ctx_.Screens.Hide(Screen::Tyosto);
 }
 
-void Game::BuyWorkshopJob(WorkshopJob job) {
-    if (!WorkshopJobClickable(job) || !WorkshopJobVisible(job)) return;
-    CarryOutWorkshopJob(job);
+void Workshop::BuyJob(WorkshopJob job) {
+    if (!JobClickable(job) || !JobVisible(job)) return;
+    CarryOut(job);
 }
 
-void Game::CarryOutWorkshopJob(WorkshopJob job) {
-    const int price = WorkshopJobPrice(job);
-    if (Career.Money < price) {
+void Workshop::CarryOut(WorkshopJob job) {
+    CareerState& c = ctx_.Career;
+    const int price = JobPrice(job);
+    if (c.Money < price) {
         // The work is done all the same; the bill goes on credit.
-        host_.Message(std::string(WorkshopShortOfMoney(job)));
-        Hide(Screen::Tyosto);
+        ctx_.Host.Message(std::string(WorkshopShortOfMoney(job)));
+        ctx_.Screens.Hide(Screen::Tyosto);
     }
-    Career.Money -= price;
-    auto& option = Career.Workshop[job];
+    c.Money -= price;
+    auto& option = c.Workshop[job];
     if (IsRepeatableJob(job)) {
-        option.Done = option.Done != 0 ? 0 : 1;
+        option.Done = !option.Done;
     } else {
-        option.Done = 1;
+        option.Done = true;
         option.Offered = false;
-        if (job == WorkshopJob::kori) Career.CarWeight -= 200;
-        if (job == WorkshopJob::ilokaasu) Adjustments.NitrousCheckDue = false;
+        if (job == WorkshopJob::kori) c.CarWeight -= 200;
+        if (job == WorkshopJob::ilokaasu) ctx_.Game.Adjustments().NitrousChecked();
     }
-    RequestRecalculation();
+    ctx_.RequestRecalculation();
 }
 
 }  // namespace kirivo

@@ -1,6 +1,6 @@
-// The quarter-mile season: the race launcher on the hub, the close of every
-// race, the season's end, the next rival and the points tables.
-#include "racing/division.h"
+// The quarter-mile season: the race launcher on the hub, what a division race
+// counts for, the close of every race, the season's end and the next rival.
+#include "racing/division_season.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,15 @@
 #include "cars/car_catalogue.h"
 #include "common/decimal.h"
 #include "common/rounding.h"
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "common/host.h"
+#include "economy/magazine.h"
 #include "game.h"
-#include "hub/performance.h"
+#include "hub/hub.h"
+#include "racing/launch_checks.h"
+#include "shell/game_sound.h"
+#include "state/game_files.h"
 
 namespace kirivo {
 namespace {
@@ -66,29 +73,6 @@ CarId CarByName(std::string_view name, int nth) {
 // Points grow by Floor(m × Rnd) each race, rival 1 to 9.
 constexpr std::array<double, 9> kRivalGain = {1.8, 1.9, 1.95, 2, 2, 2.02, 2.06, 2.1, 2.15};
 
-// The head must suit the engine: cylinders → the two heads that fit.
-struct HeadFit {
-    int Cylinders;
-    std::string_view Heads[2];
-};
-constexpr std::array<HeadFit, 6> kHeadFits = {{
-    {4, {"8-venttiilinen", "16-v twincam"}},
-    {5, {"10-venttiilinen", "20-v twincam"}},
-    {6, {"12-venttiilinen", "24-v twincam"}},
-    {8, {"16-v twincam", "32-v twincam"}},
-    {10, {"20-v twincam", "40-v twincam"}},
-    {12, {"24-v twincam", "48-v twincam"}},
-}};
-
-bool HeadFitsEngine(const std::string& cylinders, const std::string& head) {
-    if (head == "vakio kansi") return true;
-    const auto n = ParseDecimal(cylinders);
-    if (!n) return false;
-    for (const auto& fit : kHeadFits)
-        if (fit.Cylinders == *n && (head == fit.Heads[0] || head == fit.Heads[1])) return true;
-    return false;
-}
-
 std::vector<std::string> TableLines(std::int16_t playerPoints, const std::string& player,
                                     const std::array<std::int16_t, 9>& points,
                                     const std::array<std::string, 9>& names) {
@@ -107,32 +91,10 @@ std::vector<std::string> TableLines(std::int16_t playerPoints, const std::string
 
 }  // namespace
 
-int DivisionColumn(const std::string& division) {
-    if (division == "4") return 1;
-    if (division == "3") return 2;
-    if (division == "2") return 3;
-    if (division == "Funny") return 5;
-    if (division == "TopFuel") return 6;
-    if (auto n = ParseDecimal(division); n && *n < 2) return 4;
-    return 0;
-}
-
-RivalCarCell RivalCell(int column, int k) {
-    const RivalSeed& seed =
-        kRivalTable[static_cast<std::size_t>(std::clamp(k, 1, 9) - 1)][static_cast<std::size_t>(std::clamp(column, 0, 6))];
+RivalCarCell RivalCell(Division division, int k) {
+    const RivalSeed& seed = kRivalTable[static_cast<std::size_t>(std::clamp(k, 1, 9) - 1)]
+                                       [static_cast<std::size_t>(DivisionInfo(division).RivalColumn)];
     return {seed.BaseHorsepower, seed.BaseRatio, CarByName(seed.Car, seed.Nth)};
-}
-
-std::string_view RivalNameFile(const std::string& division) {
-    switch (DivisionColumn(division)) {
-        case 1: return "divari4.div";
-        case 2: return "divari3.div";
-        case 3: return "divari2.div";
-        case 4: return "divari1.div";
-        case 5: return "funny.div";
-        case 6: return "topfuel.div";
-        default: return "divari5.div";
-    }
 }
 
 std::vector<std::string> DivisionTableLines(const CareerState& c) {
@@ -145,73 +107,89 @@ std::vector<std::string> LongTableLines(const CareerState& c) {
 
 // --- the launcher ---
 
-void Game::StartDivisionRace() {
-    auto& c = Career;
-    PlayEffect(kClick);
+void DivisionSeason::StartRace() {
+    CareerState& c = ctx_.Career;
+    ctx_.Sound.PlayEffect(kClick);
     if (c.TankRoom >= 2220) {
-        host_.Message("Ei sinulla ole bensaa osallistua kisoihin!!");
+        ctx_.Host.Message("Ei sinulla ole bensaa osallistua kisoihin!!");
         return;
     }
     if (!c.HasCar()) {
-        host_.Message("Sinulla ei ole autoa...");
+        ctx_.Host.Message("Sinulla ei ole autoa...");
         return;
     }
-    if (Race.Running() || IsVisible(Screen::Pitka)) return;
-
-    // Every part the car cannot run without, in the order the mechanic looks.
-    const auto missing = [&](PartKind kind) { return c.Part(kind).empty(); };
-    const char* refusal = nullptr;
-    if (missing(PartKind::Engine)) refusal = "Sinulla ei ole moottoria..";
-    else if (missing(PartKind::Head)) refusal = "Sinulla ei ole kantta..";
-    else if (missing(PartKind::FinalDrive) && c.FinalDriveListOpen) refusal = "Peräsi on viallinen..";
-    else if (missing(PartKind::Gearbox)) refusal = "Ei sinulla ole laatikkoa..";
-    else if (missing(PartKind::Rim)) refusal = "Ei sinulla ole edes renkaita!!";
-    else if (missing(PartKind::Cam)) refusal = "Mihis se nokka-akseli on unohtunu??";
-    else if (missing(PartKind::Carburettor)) refusal = "Se on ikävä ajaa ilman kaasutinta..";
-    else if (missing(PartKind::ExhaustManifold) && !missing(PartKind::Turbo))
-        refusal = "Ilman pakosarjaa voi kyllä ajaa,mutta irrota edes se irrallinen turbo!!";
-    else if (missing(PartKind::Tyre)) refusal = "Aika turha lähteä kiihdyttään pelkillä vanteilla, osta kumet!";
-    if (refusal) {
-        host_.Message(refusal);
+    if (ctx_.Game.Race().Running()) return;
+    if (auto refusal = MissingPartRefusal(c)) {
+        ctx_.Host.Message(std::string(*refusal));
         return;
     }
-
-    RequestRecalculation();
-
-    // The intake must suit the fuel system.
-    const std::string& intake = c.Part(PartKind::Intake);
-    const bool turbo = !missing(PartKind::Turbo);
-    if (intake == "vakio imusarja" && c.FuelSystem != "vakio")
-        refusal = "Sinulla on 1-k tai 2-k kaasutin. Imusarjasi ei ole yhteensopiva.";
-    else if (intake == "imusarja tuplille" && c.FuelSystem != "tuplat")
-        refusal = "Sinulla on tuplakaasuttimet, mutta imusarja ei ole yhteensopiva.";
-    else if (intake == "turbon imusarja" && !turbo)
-        refusal = "Sinulla on turbon imusarja, mutta ei turboa! Asenna toimiva yhdistelmä.";
-    else if (intake == "ruiskun imusarja" && c.FuelSystem != "ruisku")
-        refusal = "Sinulla on ruiskun imusarja, mutta ei ruiskua. Asenna toimiva yhdistelmä.";
-    else if (intake == "ruiskuturbon imusarja" && c.FuelSystem != "ruisku" && !turbo)
-        refusal = "Sinulla on ruiskuturbon imusarja, mutta tekniikkasi kokoonpano ei ole yhteensopiva.";
-    else if (!HeadFitsEngine(c.Cylinders, c.Part(PartKind::Head)))
-        refusal = "Kantesi ei täsmää moottoriin, vaihda kansi..";
-    if (refusal) {
-        host_.Message(refusal);
+    ctx_.RequestRecalculation();
+    if (auto refusal = MismatchRefusal(c)) {
+        ctx_.Host.Message(std::string(*refusal));
         return;
     }
+    ctx_.Game.Race().Start(QuarterMileEntry{c.Division, c.RivalCar, c.RivalHorsepower, c.RivalRatio}, *this);
+}
 
-    SetUpQuarterMile();
+// --- what a division race counts for ---
+
+std::string DivisionSeason::CardHeading(bool resultShown) const {
+    const CareerState& c = ctx_.Career;
+    const int race = std::clamp(10 - static_cast<int>(c.DivisionRacesLeft) + (resultShown ? 0 : 1), 1, 10);
+    return "Divisioona " + std::string(DivisionText(c.Division)) + "  ·  kisa " + std::to_string(race) + "/10";
+}
+
+RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat) {
+    CareerState& c = ctx_.Career;
+    const auto won = [&] {
+        const int prize = DivisionInfo(c.Division).Prize;
+        c.PlayerPoints += 1;
+        c.RacesWon += 1;
+        c.Money += prize;
+        return prize;
+    };
+    const std::string winner = "Voittaja : " + c.DriverTeamName;
+    RaceVerdict verdict;
+    switch (end) {
+        case RaceEnd::FalseStart:
+            c.DivisionRacesLeft -= 1;
+            return {"Varaslähtö", LabelColour::Red, 0, false};
+        case RaceEnd::RivalFirst:
+            if (c.Division == Division::Funny || c.Division == Division::TopFuel) ctx_.Host.Message("Hävisit");
+            c.DivisionRacesLeft = static_cast<float>(Floor(c.DivisionRacesLeft) - 1);
+            return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
+        case RaceEnd::RivalJumpStart: {
+            const int prize = won();
+            c.DivisionRacesLeft -= 1;
+            return {winner, LabelColour::Green, prize, true};
+        }
+        case RaceEnd::Finish:
+            c.DivisionRacesLeft -= 1;
+            if (deadHeat) {
+                ctx_.Host.Message("Tasapeli, kumpikaan ei pisteille.");
+                return {"Tasapeli", LabelColour::Normal, 0, false};
+            }
+            if (playerAhead) {
+                const int prize = won();
+                if (prize > 0) return {winner, LabelColour::Green, prize, true};
+                return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
+            }
+            c.RacesLost += 1;
+            return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
+        case RaceEnd::None:
+        case RaceEnd::Aborted:
+            break;
+    }
+    return verdict;
 }
 
 // --- the close ---
 
-void Game::CloseRace() {
-    auto& c = Career;
-    if (!Race.Result.Visible) return;
+void DivisionSeason::Close() {
+    CareerState& c = ctx_.Career;
+    Game& game = ctx_.Game;
 
-    // 1.–2. Lights out; two weeks go by.
-    StopRaceSounds();
-    PlayEffect(kClick);
-    Race.Result.Visible = false;
-    Race.Clock = 0;
+    // Two weeks go by.
     c.Week += 2;
     if (c.Week > 4) {
         c.Week = 1;
@@ -222,174 +200,129 @@ void Game::CloseRace() {
         c.Year += 1;
     }
 
-    // 4. Back to the hub.
-    Hide(Screen::Tie);
-    Show(Screen::Kirivo);
+    // Back to the hub.
+    ctx_.Screens.Hide(Screen::Tie);
+    ctx_.Screens.Show(Screen::Kirivo);
 
-    // 5. A tyre loses some air over the fortnight.
-    const auto pressure = IntRnd(random_, 8) + 1;
-    if (pressure == 1) Adjustments.FrontPressureSlider = std::min(Adjustments.FrontPressureSlider + 1, 7);
-    else if (pressure == 2) Adjustments.RearPressureSlider = std::min(Adjustments.RearPressureSlider + 1, 7);
+    // A tyre loses some air over the fortnight.
+    const auto pressure = IntRnd(ctx_.Random, 8) + 1;
+    if (pressure == 1) game.Adjustments().LoseFrontPressure();
+    else if (pressure == 2) game.Adjustments().LoseRearPressure();
 
-    // 6. The night brings a thief, or a buyer for the advertised parts.
-    const auto night = IntRnd(random_, 15) + 1;
-    if (night == 1 && !Shop.Stereo.empty()) {
-        host_.Message(
+    // The night brings a thief, or a buyer for the advertised parts.
+    const auto night = IntRnd(ctx_.Random, 15) + 1;
+    if (night == 1 && game.CarExtras().State().Stereo) {
+        ctx_.Host.Message(
             "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!");
-        Shop.Stereo.clear();
-    } else if (night == 2 && !Magazine.Adverts.empty()) {
-        host_.Message("Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : " +
-                      std::to_string(Magazine.AdvertTotal));
-        c.Money += Magazine.AdvertTotal;
-        Magazine.Adverts.clear();
-        Magazine.AdvertTotal = 0;
+        game.CarExtras().TakeOutStereo();
+    } else if (night == 2 && game.Magazine().HasAdverts()) {
+        const int paid = game.Magazine().State().AdvertTotal;
+        ctx_.Host.Message("Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : " + std::to_string(paid));
+        c.Money += game.Magazine().SellAdverts();
     }
 
-    // 7. A division race moves the season on.
-    DivisionStep();
+    MoveSeasonOn();
     DrawNextRival();
 }
 
-void Game::DivisionStep() {
-    auto& c = Career;
+void DivisionSeason::MoveSeasonOn() {
+    CareerState& c = ctx_.Career;
     for (std::size_t k = 0; k < 9; ++k)
-        c.RivalPoints[k] = static_cast<std::int16_t>(c.RivalPoints[k] + IntRnd(random_, kRivalGain[k]));
+        c.RivalPoints[k] = static_cast<std::int16_t>(c.RivalPoints[k] + IntRnd(ctx_.Random, kRivalGain[k]));
     // Nobody has more points than races run.
     const auto cap = static_cast<std::int16_t>(Floor(10 - c.DivisionRacesLeft));
     for (auto& p : c.RivalPoints) p = std::min(p, cap);
     if (c.DivisionRacesLeft < 1) EndSeason();
 }
 
-void Game::EndSeason() {
-    auto& c = Career;
+void DivisionSeason::EndSeason() {
+    CareerState& c = ctx_.Career;
+    Hub& hub = ctx_.Game.Hub();
     c.DivisionRacesLeft = 10;
     const int p = c.PlayerPoints;
     const bool first = std::all_of(c.RivalPoints.begin(), c.RivalPoints.end(), [p](int r) { return p > r; });
     const bool last = std::all_of(c.RivalPoints.begin(), c.RivalPoints.end(), [p](int r) { return p < r; });
-    const std::string d = c.Division;
-    const bool lower = d == "2" || d == "3" || d == "4" || d == "5";
+    const Division d = c.Division;
+    const DivisionRow& row = DivisionInfo(d);
+    const bool numbered = d != Division::Funny && d != Division::TopFuel;
 
     const auto loseSponsor = [&] {
         c.SponsorPay = 0;
         c.SponsorIndex = 0;
     };
-    if (d == "Funny" && first) {
-        host_.Message("Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!");
+    if (d == Division::Funny && first) {
+        ctx_.Host.Message("Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!");
         c.Score += 10;
-        Hub.CupButtonVisible = true;
-        Hub.CareerLog.emplace_back("FunnyCar Voitto");
-        c.Division = "TopFuel";
+        hub.ShowCupButton();
+        hub.AddLogLine("FunnyCar Voitto");
+        c.Division = row.Promotion;
         c.Money += 7000;
-    } else if (d == "TopFuel" && first) {
-        host_.Message(
+    } else if (d == Division::TopFuel && first) {
+        ctx_.Host.Message(
             "Onneksi olkoon, TopFuel sarjan voitto!!. 10.000 mk!!. Aloitat uudestaan 5 divisioonasta, Muista katsoa "
             "TopTen sekä koodit");
         c.Score += 10;
-        Hub.CupButtonVisible = true;
-        Hub.CareerLog.emplace_back("TopFuel Voitto");
-        c.Trophies[Trophy::topfuelpokaali].Mark = "1";
-        c.Division = "5";
+        hub.ShowCupButton();
+        hub.AddLogLine("TopFuel Voitto");
+        c.Trophies[Trophy::topfuelpokaali].Won = true;
+        c.Division = row.Promotion;
         c.Money += 10000;
-    } else if (d == "Funny" && last) {
-        host_.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
+    } else if (d == Division::Funny && last) {
+        ctx_.Host.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
         c.Score -= 15;
         loseSponsor();
-        c.Division = "1";
-    } else if (d == "1" && first) {
-        host_.Message("Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!");
+        c.Division = row.Relegation;
+    } else if (d == Division::First && first) {
+        ctx_.Host.Message("Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!");
         c.Score += 10;
-        Hub.CupButtonVisible = true;
-        Hub.CareerLog.emplace_back("SM Divari voitto");
-        c.Trophies[Trophy::smpokaali].Mark = "1";
-        c.Division = "Funny";
+        hub.ShowCupButton();
+        hub.AddLogLine("SM Divari voitto");
+        c.Trophies[Trophy::smpokaali].Won = true;
+        c.Division = row.Promotion;
         c.Money += 5000;
-    } else if (lower && first) {
-        host_.Message("Nousit Divisioonassasi!! Kannustusta 1000 mk");
+    } else if (numbered && first) {
+        ctx_.Host.Message("Nousit Divisioonassasi!! Kannustusta 1000 mk");
         c.Score += 10;
-        Hub.CupButtonVisible = true;
-        c.Division = std::to_string(static_cast<int>(NumericValue(d)) - 1);
+        hub.ShowCupButton();
+        c.Division = row.Promotion;
         c.Money += 1000;
-    } else if (d == "5" && last) {
-        host_.Message("5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!");
+    } else if (d == Division::Fifth && last) {
+        ctx_.Host.Message("5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!");
         c.Score -= 30;
         loseSponsor();
         c.FuelContractOpen = true;
-    } else if ((d == "1" || d == "2" || d == "3" || d == "4") && last) {
-        host_.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
+    } else if (numbered && last) {
+        ctx_.Host.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
         c.Score -= 12;
         loseSponsor();
-        c.Division = std::to_string(static_cast<int>(NumericValue(d)) + 1);
+        c.Division = row.Relegation;
         c.FuelContractOpen = true;
     } else {
-        host_.Message("Pysyit Divisioonassasi. Kannusturahaa 500 mk");
+        ctx_.Host.Message("Pysyit Divisioonassasi. Kannusturahaa 500 mk");
         c.Money += 500;
         c.Score -= 1;
     }
 
     if (c.LoanDebt > 0) {
-        host_.Message("Koronkiskuri tuli noutaan velkansa takaisin.");
+        ctx_.Host.Message("Koronkiskuri tuli noutaan velkansa takaisin.");
         c.Money -= c.LoanDebt;
         c.LoanDebt = 0;
     }
-    Hub.CareerLog.push_back("Divisioonassa " + c.Division);
+    hub.AddLogLine("Divisioonassa " + std::string(DivisionText(c.Division)));
     c.PlayerPoints = 0;
     c.RivalPoints.fill(0);
-    const auto names = ReadRivalNames(std::string(RivalNameFile(c.Division)));
+    const auto names = ctx_.Files.ReadRivalNames(DivisionInfo(c.Division).RivalFile);
     for (std::size_t k = 0; k < 9; ++k) c.RivalName[k] = k < names.size() ? names[k] : std::string();
 }
 
-void Game::DrawNextRival() {
-    auto& c = Career;
-    const int k = 1 + static_cast<int>(IntRnd(random_, 9));
-    const RivalCarCell cell = RivalCell(DivisionColumn(c.Division), k);
+void DivisionSeason::DrawNextRival() {
+    CareerState& c = ctx_.Career;
+    const int k = 1 + static_cast<int>(IntRnd(ctx_.Random, 9));
+    const RivalCarCell cell = RivalCell(c.Division, k);
     c.RivalCar = cell.Car;
     c.RivalHorsepower = c.RivalPoints[static_cast<std::size_t>(k - 1)] + cell.BaseHorsepower;
     c.RivalRatio = cell.BaseRatio + c.Difficulty;
     c.RivalHorsepower = c.RivalHorsepower + c.Difficulty * 5;
-}
-
-// --- the points tables ---
-
-void Game::OpenPointsTables() {
-    PlayEffect(kClick);
-    HideOverlappingScreens();
-    Show(Screen::Taulukko);
-}
-
-void Game::OrderSabotage() {
-    auto& c = Career;
-    PlayEffect(kClick);
-    if (!Tables.SabotageButtonEnabled) return;
-    if (c.Money < 300) {
-        host_.Message("Ei sinulla ole varaa");
-        return;
-    }
-    if (!host_.Ask("Sabotoinnin ehdot",
-                   "Seuraavan vastustajan sabotointi maksaa 300. Kiinnijäämisestä ja epäonnistumisesta on omat "
-                   "riskinsä."))
-        return;
-    c.Money -= 300;
-    Tables.SabotageOrdered = true;
-    Tables.SabotageButtonEnabled = false;
-}
-
-void Game::BuyRivalInfo() {
-    auto& c = Career;
-    PlayEffect(kClick);
-    if (c.Money < 50) {
-        host_.Message("Ei ole varaa..");
-        return;
-    }
-    c.Money -= 50;
-    host_.Message("Lyhyen matkan auton : hevosvoimat :" + std::to_string(c.RivalHorsepower) +
-                  " - välityssuhde :" + FormatDecimal(c.RivalRatio) + std::string(16, ' ') +
-                  "Pitkänmatkan auton : " + std::to_string(c.LongRivalHorsepower) + " - välityssuhde :" +
-                  FormatDecimal(c.LongRivalRatio));
-}
-
-void Game::ClosePointsTables() {
-    PlayEffect(kClick);
-    Hide(Screen::Taulukko);
 }
 
 }  // namespace kirivo

@@ -3,10 +3,8 @@
 #include <array>
 
 #include "cars/car_catalogue.h"
-#include "common/decimal.h"
 #include "common/random.h"
 #include "common/rounding.h"
-#include "game.h"
 
 namespace kirivo {
 namespace {
@@ -38,12 +36,9 @@ constexpr std::array<std::array<LongRivalRow, 9>, 5> kLongRivalCars = {{
 
 }  // namespace
 
-int LongDivisionColumn(const std::string& longDivision) {
-    const double d = NumericValue(longDivision);
-    if (d < 1) return 4;
-    if (d < 2) return 3;
-    if (d < 3) return 2;
-    if (d < 4) return 1;
+int LongDivisionColumn(int longDivision) {
+    if (longDivision < 1) return 4;
+    if (longDivision < 4) return 4 - longDivision;
     return 0;
 }
 
@@ -52,9 +47,8 @@ RivalCarCell LongRivalCell(int column, int k) {
     return RivalCarCell{row.BaseHorsepower, row.BaseRatio, FindCarByKey(row.Key)};
 }
 
-void Game::DrawNextLongRival() {
-    auto& c = Career;
-    const int k = 1 + static_cast<int>(IntRnd(random_, 9));
+void DrawNextLongRival(CareerState& c, Random& random) {
+    const int k = 1 + static_cast<int>(IntRnd(random, 9));
     const RivalCarCell cell = LongRivalCell(LongDivisionColumn(c.LongDivision), k);
     c.LongRivalCar = cell.Car;
     c.LongRivalHorsepower = cell.BaseHorsepower + c.RivalPoints[static_cast<std::size_t>(k - 1)] + c.Difficulty * 5;

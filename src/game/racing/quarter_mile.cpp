@@ -7,7 +7,15 @@
 
 #include "common/decimal.h"
 #include "common/rounding.h"
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "common/host.h"
+#include "economy/news.h"
 #include "game.h"
+#include "racing/points_tables.h"
+#include "shell/game_sound.h"
+#include "state/career_state.h"
+#include "state/game_files.h"
 
 namespace kirivo {
 namespace {
@@ -53,17 +61,6 @@ constexpr std::array<BreakdownKind, 8> kBreakdowns = {{
     {"Putkisto poikki", false, PartKind::ExhaustPipe},
     {"Imusarja suli", true, PartKind::Intake},
 }};
-
-// Prize for a won division race.
-int DivisionPrize(const std::string& division) {
-    if (division == "Funny") return 1300;
-    if (division == "TopFuel") return 1500;
-    if (division == "5") return 100;
-    if (division == "4") return 200;
-    if (division == "3") return 300;
-    if (division == "2") return 600;
-    return NumericValue(division) < 2 ? 1000 : 0;
-}
 
 // Top speed factor by the final speed value.
 double TopSpeedFactor(double v) {
@@ -113,140 +110,121 @@ std::string EngineSampleFor(const std::string& cylinders, int horsepower) {
     return "äänet/v8.wav";
 }
 
-int StripBackground(const std::string& division, int roll) {
-    int offset = 0;
-    if (division == "4" || division == "3") offset = 1;
-    else if (division == "2") offset = 2;
-    else if (division == "1" || division == "Funny") offset = 3;
-    else if (division == "TopFuel") offset = 4;
-    int n = 1 + roll + offset;
-    return std::clamp(n, 1, 6);
+int StripBackground(Division division, int roll) {
+    return std::clamp(1 + roll + DivisionInfo(division).StripGrade, 1, 6);
 }
 
 // --- sound ---
 
-void Game::PlayRaceEffect(int slot, bool repeat) {
-    if (!Sound.EffectsOn) return;
-    race_->SelectSlot(slot);
-    race_->PlaySample(repeat);
-}
-
-void Game::SetEnginePitch() {
-    if (!Sound.EffectsOn) return;
-    double rate = EnginePlaybackRate(Career.RaceRevs);
-    race_->SelectSlot(kEngine);
-    race_->SetSamplePlaybackRate(rate);
-    if (!Career.Part(PartKind::Turbo).empty()) {
-        race_->SelectSlot(kTurbo);
-        race_->SetSamplePlaybackRate(rate);
+void QuarterMileRace::SetEnginePitch() {
+    if (!ctx_.Sound.EffectsOn()) return;
+    SoundPlayer& player = ctx_.Sound.Race();
+    const double rate = EnginePlaybackRate(state_.Revs);
+    player.SelectSlot(kEngine);
+    player.SetSamplePlaybackRate(rate);
+    if (!ctx_.Career.Part(PartKind::Turbo).empty()) {
+        player.SelectSlot(kTurbo);
+        player.SetSamplePlaybackRate(rate);
     }
 }
 
-void Game::StopRaceEngine() {
+void QuarterMileRace::StopEngine() {
     for (int slot : {kEngine, kTurbo}) {
-        race_->SelectSlot(slot);
-        race_->StopSample();
+        ctx_.Sound.Race().SelectSlot(slot);
+        ctx_.Sound.Race().StopSample();
     }
 }
 
-void Game::StopRaceSounds() {
+void QuarterMileRace::StopSounds() {
     for (int slot = 1; slot <= SoundPlayer::kSlotCount; ++slot) {
-        race_->SelectSlot(slot);
-        race_->StopSample();
+        ctx_.Sound.Race().SelectSlot(slot);
+        ctx_.Sound.Race().StopSample();
     }
 }
 
 // --- set-up ---
 
-void Game::SetUpQuarterMile() {
-    auto& c = Career;
-    auto& r = Race;
-    r = QuarterMileRace{};
+void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement& settlement) {
+    CareerState& c = ctx_.Career;
+    const AdjustmentSettings& settings = ctx_.Game.Adjustments().Settings();
+    PointsTables& tables = ctx_.Game.PointsTables();
+    auto& r = state_;
+    const QuarterMileRecords records = r.Records;
+    r = QuarterMileRaceState{};
+    r.Records = records;
+    settlement_ = &settlement;
+    r.RivalCar = entry.RivalCar;
+    r.RivalHorsepower = entry.RivalHorsepower;
+    r.RivalRatio = entry.RivalRatio;
 
-    // 1. The strip, grander the higher the division.
-    r.Background = StripBackground(c.Division, static_cast<int>(IntRnd(random_, 3)));
+    // The strip, grander the higher the division.
+    r.Background = StripBackground(entry.Division, static_cast<int>(IntRnd(ctx_.Random, 3)));
 
-    // 2. The engine note.
-    c.RaceRevs = 1;
-    if (Sound.EffectsOn) {
-        race_->SelectSlot(kEngine);
-        race_->FreeSample();
-        std::string path = AssetPath(EngineSampleFor(c.Cylinders, c.Horsepower));
-        if (!path.empty() && race_->LoadSample(path)) race_->PlaySample(true);
+    // The engine note.
+    r.Revs = 1;
+    if (ctx_.Sound.EffectsOn()) {
+        SoundPlayer& player = ctx_.Sound.Race();
+        player.SelectSlot(kEngine);
+        player.FreeSample();
+        std::string path = ctx_.Files.AssetPath(EngineSampleFor(c.Cylinders, c.Horsepower));
+        if (!path.empty() && player.LoadSample(path)) player.PlaySample(true);
         if (!c.Part(PartKind::Turbo).empty()) {
-            race_->SelectSlot(kTurbo);
-            race_->PlaySample(true);
+            player.SelectSlot(kTurbo);
+            player.PlaySample(true);
         }
         SetEnginePitch();
     }
 
-    // 3. The race screen takes over from the hub.
-    c.GearTicks = 1;
-    Show(Screen::Tie);
-    Hide(Screen::Kirivo);
+    // The race screen takes over from the hub.
+    r.GearTicks = 1;
+    ctx_.Screens.Show(Screen::Tie);
+    ctx_.Screens.Hide(Screen::Kirivo);
 
-    // 4. Every race wears the tyres.
+    // Every race wears the tyres.
     c.TyreWear = static_cast<float>(Floor(c.TyreWear) - 1);
 
-    // 5.–6. A clean result and the lights' timer.
-    r.Clock = 0;
-    r.TopSpeed = 0;
-    r.Prize = 0;
-    r.RivalReleased = 0;
-    r.IntervalMs = static_cast<int>(Floor(Adjustments.AnimationDelay));
-    r.StartTimerRunning = true;
-    r.RunTimerRunning = false;
-
-    // 7. Both cars on the line under black lights.
-    r.Lights = {Light::Black, Light::Black, Light::Black};
+    // The lights' timer, both cars on the line under black lights.
+    r.StartTimer.Start(static_cast<int>(Floor(settings.AnimationDelay)));
     r.LightBoardVisible = true;
     r.PlayerCar = c.Car;
-    c.PlayerRaceValue = 1;
-    c.RivalRaceValue = 1;
-    c.LightTicks = 0;
-    r.PlayerTop = 0;
-    r.RivalTop = 0;
-    r.PlayerLeft = strip::kPlayerLeft;
-    r.RivalLeft = strip::kRivalLeft;
+    r.PlayerSpeed = 1;
+    r.RivalSpeed = 1;
     r.OilSpill = StripItem{false, 0, 0, 200, 100};
-    r.OilCounter = 0;
-    r.NitrousWidth = strip::kNitrousFull;
-    r.NitrousVisible = false;
-    r.AbortVisible = false;
-    r.RivalCar = c.RivalCar;
     r.TicksSinceGas = 1000;
 
-    // 8. Now and then a hare sits on the strip.
-    r.HareOut = IntRnd(random_, 15) == 0;
+    // Now and then a hare sits on the strip.
+    r.HareOut = IntRnd(ctx_.Random, 15) == 0;
 
-    // 9. Nitrous push by the mixture.
-    r.NitrousPush = kNitrousPush[static_cast<std::size_t>(std::clamp(Adjustments.NitrousMixture, 0, 3))];
+    // Nitrous push by the mixture.
+    r.NitrousPush = kNitrousPush[static_cast<std::size_t>(std::clamp(settings.NitrousMixture, 0, 3))];
 
-    // 10. Half the rivals carry a sponsor sticker.
-    if (IntRnd(random_, 2) + 1 != 1) r.RivalSticker = static_cast<int>(IntRnd(random_, 15)) + 1;
+    // Half the rivals carry a sponsor sticker.
+    if (IntRnd(ctx_.Random, 2) + 1 != 1) r.RivalSticker = static_cast<int>(IntRnd(ctx_.Random, 15)) + 1;
 
-    // 11. Tyre marks: the rival's width by its power, the player's by the tyres.
-    int rivalWidth = c.RivalHorsepower < 110 ? 60 : c.RivalHorsepower < 250 ? 75 : c.RivalHorsepower < 400 ? 90 : 100;
-    double playerMarkTop = c.Workshop.IsOffered(WorkshopJob::lukko) ? 120 : 500;
-    const double playerMarkLefts[2] = {r.PlayerLeft + 90, r.PlayerLeft + strip::kCarWidth - 90 - PlayerMarkWidth};
+    // Tyre marks: the rival's width by its power, the player's by the tyres.
+    const int playerWidth = ctx_.Game.CarExtras().State().TyreMarkWidth;
+    const int rivalHp = r.RivalHorsepower;
+    const int rivalWidth = rivalHp < 110 ? 60 : rivalHp < 250 ? 75 : rivalHp < 400 ? 90 : 100;
+    const double playerMarkTop = c.Workshop.IsOffered(WorkshopJob::lukko) ? 120 : 500;
+    const double playerMarkLefts[2] = {r.PlayerLeft + 90, r.PlayerLeft + strip::kCarWidth - 90 - playerWidth};
     const double rivalMarkLefts[2] = {r.RivalLeft + 90, r.RivalLeft + strip::kCarWidth - 90 - rivalWidth};
     for (int i = 0; i < 2; ++i) {
-        r.Marks[i] = StripItem{false, playerMarkLefts[i], playerMarkTop, static_cast<double>(PlayerMarkWidth), 0};
+        r.Marks[i] = StripItem{false, playerMarkLefts[i], playerMarkTop, static_cast<double>(playerWidth), 0};
         r.Marks[2 + i] = StripItem{false, rivalMarkLefts[i], 500, static_cast<double>(rivalWidth), 0};
     }
     if (c.Workshop.IsDone(WorkshopJob::lukko)) {
         r.Marks[0].Visible = r.Marks[1].Visible = true;
     } else {
         // An open differential leaves one black line.
-        r.Marks[IntRnd(random_, 2) == 0 ? 0 : 1].Visible = true;
+        r.Marks[IntRnd(ctx_.Random, 2) == 0 ? 0 : 1].Visible = true;
     }
-    switch (IntRnd(random_, 4)) {
+    switch (IntRnd(ctx_.Random, 4)) {
         case 0: r.Marks[3].Visible = true; break;
         case 1: r.Marks[2].Visible = true; break;
         default: r.Marks[2].Visible = r.Marks[3].Visible = true; break;
     }
 
-    // 12. What the engine is asked to take decides how likely it breaks.
+    // What the engine is asked to take decides how likely it breaks.
     double risk = c.Horsepower * 3.0;
     if (c.Workshop.IsDone(WorkshopJob::rajoitin)) risk += 200;
     if (c.Workshop.IsDone(WorkshopJob::lukko)) risk += 40;
@@ -254,179 +232,170 @@ void Game::SetUpQuarterMile() {
     if (c.Workshop.IsDone(WorkshopJob::avarrettu)) risk += 50;
     for (const auto& b : kBoostRisk)
         if (std::abs(c.BoostPressure - b.Bar) < 1e-6) risk += b.Points;
-    if (Adjustments.NitrousCheckDue) risk = Floor(risk) + 250;
+    if (settings.NitrousCheckDue) risk = Floor(risk) + 250;
     if (risk > 100 && c.Workshop.IsDone(WorkshopJob::mannat)) risk = Floor(risk) - 100;
     if (risk > 50 && !c.Part(PartKind::Cooler).empty()) risk = Floor(risk) - 50;
     if (c.Difficulty == 1) risk += 200;
     else if (c.Difficulty == 0) risk = Floor(Floor(risk) / 2.0);
     r.RiskPoints = risk;
 
-    // 13. How fast the revs climb with a press and fall without one.
-    c.RevStep = c.Horsepower > 600 ? 3 : c.Horsepower > 200 ? 2 : 1;
+    // How fast the revs climb with a press and fall without one.
+    r.RevStep = c.Horsepower > 600 ? 3 : c.Horsepower > 200 ? 2 : 1;
     if (c.Workshop.IsDone(WorkshopJob::laskettu) && c.Workshop.IsDone(WorkshopJob::avarrettu) &&
         c.Workshop.IsDone(WorkshopJob::venttiilit) && c.Workshop.IsDone(WorkshopJob::vauhtipyora))
-        c.RevStep += 1;
+        r.RevStep += 1;
 
-    // 14.–16. The car's figures for this race, the sponsor's pay, the sticker.
-    r.Hp = c.Horsepower;
-    r.Vali = c.Ratio;
-    r.Pito = c.Grip;
+    // The car's figures for this race, the sponsor's pay, the sticker.
+    r.Power = c.Horsepower;
+    r.Gearing = c.Ratio;
+    r.Grip = c.Grip;
     c.Money += static_cast<std::int32_t>(Floor(c.SponsorPay));
     r.PlayerSticker = c.SponsorIndex;
 
-    // 17. A bought sabotage: caught or not, the rival's car has been got at.
-    if (Tables.SabotageOrdered) {
-        if (IntRnd(random_, 4) == 0) {
-            host_.Message(
+    // A bought sabotage: caught or not, the rival's car has been got at.
+    if (tables.State().SabotageOrdered) {
+        if (IntRnd(ctx_.Random, 4) == 0) {
+            ctx_.Host.Message(
                 "Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen moottorisi.Lisäksi sait "
                 "2000 mk sakot!!");
             c.Money -= 2000;
             c.Part(PartKind::Engine).clear();
             c.PlayerPoints = 0;
         }
-        c.RivalHorsepower = static_cast<std::int32_t>(Floor(c.RivalHorsepower * 0.3));
-        c.RivalRatio -= 0.2;
+        r.RivalHorsepower = static_cast<int>(Floor(r.RivalHorsepower * 0.3));
+        r.RivalRatio -= 0.2;
         r.SabotageLevel = 50;
-        Tables.SabotageButtonEnabled = true;
-    } else {
-        r.SabotageLevel = 0;
+        tables.ReopenSabotage();
     }
 }
 
 // --- the lights ---
 
-void Game::RaceStartTick() {
-    auto& c = Career;
-    auto& r = Race;
-    if (!r.StartTimerRunning) return;
+void QuarterMileRace::StartTick() {
+    const CareerState& c = ctx_.Career;
+    const AdjustmentSettings& settings = ctx_.Game.Adjustments().Settings();
+    auto& r = state_;
+    if (!r.StartTimer.Running) return;
 
-    // 1. The engine follows the revs; a blip of the throttle may pop.
+    // The engine follows the revs; a blip of the throttle may pop.
     SetEnginePitch();
-    if (c.RaceRevs > 5 && r.TicksSinceGas < 7) {
+    if (r.Revs > 5 && r.TicksSinceGas < 7) {
         // Drawn with the sound off too, so the switch never changes a race.
-        if (IntRnd(random_, 4) == 0) PlayRaceEffect(kBackfire);
+        if (IntRnd(ctx_.Random, 4) == 0) ctx_.Sound.PlayRaceEffect(kBackfire);
     }
     ++r.TicksSinceGas;
 
-    // 2. Revs at the line.
+    // Revs at the line.
     const bool limiter = !c.Workshop.IsDone(WorkshopJob::rajoitin);
-    if (Adjustments.ConstantRevs) {
-        c.RaceRevs = 20;
+    if (settings.ConstantRevs) {
+        r.Revs = 20;
     } else {
-        if (Adjustments.DigitalChecked) {
-            if (limiter && c.RaceRevs > 26) {
+        if (settings.DigitalChecked) {
+            if (limiter && r.Revs > 26) {
                 r.RiskPoints = Floor(r.RiskPoints) + 1;
-                c.RaceRevs = 25;
-            } else if (!limiter && c.RaceRevs > 28) {
+                r.Revs = 25;
+            } else if (!limiter && r.Revs > 28) {
                 r.RiskPoints = Floor(r.RiskPoints) + 4;
-                c.RaceRevs = 28;
+                r.Revs = 28;
             }
         } else {
-            if (c.RaceRevs > 24) r.RiskPoints = Floor(r.RiskPoints) + 1;
-            if (limiter && c.RaceRevs > 26) {
+            if (r.Revs > 24) r.RiskPoints = Floor(r.RiskPoints) + 1;
+            if (limiter && r.Revs > 26) {
                 r.RiskPoints = Floor(r.RiskPoints) + 2;
-                c.RaceRevs = 25;
+                r.Revs = 25;
             }
-            if (c.RaceRevs > 28) {
+            if (r.Revs > 28) {
                 r.RiskPoints = Floor(r.RiskPoints) + 5;
-                c.RaceRevs = 28;
+                r.Revs = 28;
             }
         }
-        if (c.RaceRevs >= 0) c.RaceRevs -= c.RevStep;
+        if (r.Revs >= 0) r.Revs -= r.RevStep;
     }
 
-    // 3.–4. The tick, the rival's launch roll and its jump roll.
-    c.LightTicks = static_cast<float>(Floor(c.LightTicks) + 1);
-    const int launchRoll = static_cast<int>(IntRnd(random_, 5)) - c.Difficulty;
-    const int jumpRoll = 1 + static_cast<int>(IntRnd(random_, 30));
+    // The tick, the rival's launch roll and its jump roll.
+    r.LightTicks += 1;
+    const int launchRoll = static_cast<int>(IntRnd(ctx_.Random, 5)) - c.Difficulty;
+    const int jumpRoll = 1 + static_cast<int>(IntRnd(ctx_.Random, 30));
 
-    // 5. Three reds, a second apart.
-    const int ticks = static_cast<int>(c.LightTicks);
+    // Three reds, a second apart.
+    const int ticks = r.LightTicks;
     if (ticks == 20 || ticks == 40 || ticks == 60) {
         r.Lights[static_cast<std::size_t>(ticks / 20 - 1)] = Light::Red;
-        PlayRaceEffect(kLight);
-        if (ticks == 60) Tables.SabotageOrdered = false;
+        ctx_.Sound.PlayRaceEffect(kLight);
+        if (ticks == 60) ctx_.Game.PointsTables().SpendSabotageOrder();
     }
 
-    // 6.–7. Green, unless the rival could not wait.
+    // Green, unless the rival could not wait.
     if (ticks == 80) {
         if (r.Lights[2] == Light::Red && jumpRoll == 1) {
             RivalJumpsStart();
             return;
         }
         r.Lights = {Light::Green, Light::Green, Light::Green};
-        PlayRaceEffect(kGreen);
+        ctx_.Sound.PlayRaceEffect(kGreen);
     }
 
-    // 8. The rival may be off before the player.
+    // The rival may be off before the player.
     if (r.Lights[0] == Light::Green && launchRoll == 1 && r.RivalReleased == 0) r.RivalReleased = 1;
     if (r.RivalReleased == 0 || r.Lights[0] != Light::Green) return;
 
-    // 9. The rival drives.
-    if (c.RivalRaceValue <= Floor(c.RivalHorsepower * 1.5))
-        c.RivalRaceValue = static_cast<float>(Floor(c.RivalRaceValue) + c.RivalRatio * c.RivalHorsepower * 0.007);
-    if (r.RivalTop < c.RivalRatio * c.RivalHorsepower * 0.5)
-        for (int i = 2; i < 4; ++i) r.Marks[static_cast<std::size_t>(i)].Height += c.RivalRaceValue;
-    r.RivalTop += Floor(c.RivalRaceValue);
+    // The rival drives.
+    if (r.RivalSpeed <= Floor(r.RivalHorsepower * 1.5))
+        r.RivalSpeed = static_cast<float>(Floor(r.RivalSpeed) + r.RivalRatio * r.RivalHorsepower * 0.007);
+    if (r.RivalTop < r.RivalRatio * r.RivalHorsepower * 0.5)
+        for (int i = 2; i < 4; ++i) r.Marks[static_cast<std::size_t>(i)].Height += r.RivalSpeed;
+    r.RivalTop += Floor(r.RivalSpeed);
     r.Clock += 1;
 
-    // 10. Still on the line when the rival is home.
-    if (r.RivalTop > strip::kRivalFirst) {
-        if (c.Division == "Funny" || c.Division == "TopFuel") host_.Message("Hävisit");
-        RivalWinsAtLine();
-    }
+    // Still on the line when the rival is home.
+    if (r.RivalTop > strip::kRivalFirst) RivalWinsAtLine();
 }
 
 // --- keys ---
 
-void Game::RaceKeyDown(RaceKey key) {
-    auto& c = Career;
-    auto& r = Race;
+void QuarterMileRace::KeyDown(RaceKey key) {
+    CareerState& c = ctx_.Career;
+    const AdjustmentSettings& settings = ctx_.Game.Adjustments().Settings();
+    auto& r = state_;
     switch (key) {
         case RaceKey::Space:
-            if (!r.StartTimerRunning || !r.LightBoardVisible) return;
-            if (c.LightTicks < kLaunchTicks) {
+            if (!r.StartTimer.Running || !r.LightBoardVisible) return;
+            if (r.LightTicks < kLaunchTicks) {
                 // False start.
-                r.StartTimerRunning = false;
-                r.RunTimerRunning = false;
-                c.LightTicks = 0;
+                r.StartTimer.Stop();
+                r.RunTimer.Stop();
+                r.LightTicks = 0;
                 r.LightBoardVisible = false;
-                if (InBracket() && r.RivalTop > r.PlayerTop) {
-                    r.Result.Winner = "Tipahdit cupista";
-                } else {
-                    r.Result.Winner = "Varaslähtö";
-                    c.DivisionRacesLeft -= 1;
-                }
-                r.Result.WinnerColour = LabelColour::Red;
                 r.End = RaceEnd::FalseStart;
+                ApplyVerdict(settlement_->Settle(RaceEnd::FalseStart, r.PlayerTop > r.RivalTop,
+                                                 r.PlayerTop == r.RivalTop));
                 OpenResultPanel();
                 return;
             }
             // Launch: the revs at the line trade acceleration against grip.
-            PlayRaceEffect(kBurnout);
-            c.RevThreshold = static_cast<std::int32_t>(RoundHalfEven(r.Hp * 1.5 / std::max(1, c.GearCount)));
-            if (c.RaceRevs < 4) c.RaceRevs = 4;
+            ctx_.Sound.PlayRaceEffect(kBurnout);
+            r.RevThreshold = static_cast<int>(RoundHalfEven(r.Power * 1.5 / std::max(1, c.GearCount)));
+            if (r.Revs < 4) r.Revs = 4;
             r.LightBoardVisible = false;
-            r.StartTimerRunning = false;
-            r.RunTimerRunning = true;
-            r.IntervalMs = Adjustments.AnimationDelay;
-            r.ReactionHundredths = static_cast<int>(c.LightTicks);
+            r.StartTimer.Stop();
+            r.RunTimer.Start(settings.AnimationDelay);
+            r.ReactionHundredths = r.LightTicks;
             r.Launched = true;
-            r.Vali = Floor(r.Vali) * 0.05 * c.RaceRevs;
-            r.Pito = Floor(r.Pito) - c.RaceRevs * 0.3;
+            r.Gearing = Floor(r.Gearing) * 0.05 * r.Revs;
+            r.Grip = Floor(r.Grip) - r.Revs * 0.3;
             return;
         case RaceKey::Up:
-            c.RaceRevs += c.RevStep;
+            r.Revs += r.RevStep;
             r.TicksSinceGas = 0;
             return;
         case RaceKey::Ctrl:
             if (!r.Running()) return;
             if (c.NitrousBottles > 0 && c.Workshop.IsDone(WorkshopJob::ilokaasu) && !r.NitrousVisible &&
-                c.LightTicks >= kLaunchTicks) {
+                r.LightTicks >= kLaunchTicks) {
                 r.NitrousVisible = true;
                 r.NitrousUsed = true;
                 r.RiskPoints = Floor(r.RiskPoints + 100);
-                Adjustments.NitrousCheckDue = true;
+                ctx_.Game.Adjustments().NitrousUsed();
                 c.NitrousBottles -= 1;
             }
             return;
@@ -435,49 +404,49 @@ void Game::RaceKeyDown(RaceKey key) {
 
 // --- the run ---
 
-void Game::RaceRunTick() {
-    auto& c = Career;
-    auto& r = Race;
-    if (!r.RunTimerRunning) return;
+void QuarterMileRace::RunTick() {
+    const CareerState& c = ctx_.Career;
+    auto& r = state_;
+    if (!r.RunTimer.Running) return;
 
-    // 1. What may break this tick.
-    const double breakRoll = static_cast<double>(IntRnd(random_, 1150000)) - r.RiskPoints * 3;
-    const int kind = 1 + static_cast<int>(IntRnd(random_, 8));
-    const double sabotageRoll = static_cast<double>(IntRnd(random_, 4000)) - r.SabotageLevel;
+    // What may break this tick.
+    const double breakRoll = static_cast<double>(IntRnd(ctx_.Random, 1150000)) - r.RiskPoints * 3;
+    const int kind = 1 + static_cast<int>(IntRnd(ctx_.Random, 8));
+    const double sabotageRoll = static_cast<double>(IntRnd(ctx_.Random, 4000)) - r.SabotageLevel;
     if (breakRoll < 1) Breakdown(kind);
 
-    // 2. The gears. The engine note is the only part that listens to the sound switch.
+    // The gears. The engine note is the only part that listens to the sound switch.
     SetEnginePitch();
-    c.RaceRevs = static_cast<std::int32_t>(RoundHalfEven(c.RaceRevs + (r.Hp * 0.6 + r.Vali - c.GearTicks * 5) * 0.01));
-    if (c.RaceRevs > c.RevThreshold) {
-        c.RaceRevs = 5;
-        c.GearTicks += 1;
-        if (IntRnd(random_, 4) == 0) {
-            PlayRaceEffect(kBackfire);
-            r.Pito = Floor(r.Pito) - 1;
+    r.Revs = static_cast<int>(RoundHalfEven(r.Revs + (r.Power * 0.6 + r.Gearing - r.GearTicks * 5) * 0.01));
+    if (r.Revs > r.RevThreshold) {
+        r.Revs = 5;
+        r.GearTicks += 1;
+        if (IntRnd(ctx_.Random, 4) == 0) {
+            ctx_.Sound.PlayRaceEffect(kBackfire);
+            r.Grip = Floor(r.Grip) - 1;
         }
-        if (!c.Part(PartKind::Turbo).empty()) PlayRaceEffect(kBlowOff);
+        if (!c.Part(PartKind::Turbo).empty()) ctx_.Sound.PlayRaceEffect(kBlowOff);
     }
 
-    // 3. The rival is long gone: the player may give up.
+    // The rival is long gone: the player may give up.
     if (r.RivalTop > strip::kAbortShows) r.AbortVisible = true;
 
-    // 4. Sabotage, worn tyres and fuel.
+    // Sabotage, worn tyres and fuel.
     if (sabotageRoll < 1 && !r.OilSpill.Visible) SabotageStrike();
     WornTyres();
     BurnFuel();
 
-    // 5. The rival may go now.
+    // The rival may go now.
     if (kind == 1) r.RivalReleased = 1;
 
-    // 6.–8. Speeds.
-    const double push = r.PlayerTop < r.Pito * 10 ? static_cast<double>(RoundHalfEven(r.Pito * 0.7)) : 0.0;
-    if (c.PlayerRaceValue <= Floor(r.Hp * 1.5))
-        c.PlayerRaceValue = static_cast<float>(Floor(c.PlayerRaceValue) + r.Vali * r.Hp * 0.005 + push);
-    if (r.RivalReleased == 1 && c.RivalRaceValue <= Floor(c.RivalHorsepower * 1.5))
-        c.RivalRaceValue = static_cast<float>(Floor(c.RivalRaceValue) + c.RivalRatio * c.RivalHorsepower * 0.007);
+    // Speeds.
+    const double push = r.PlayerTop < r.Grip * 10 ? static_cast<double>(RoundHalfEven(r.Grip * 0.7)) : 0.0;
+    if (r.PlayerSpeed <= Floor(r.Power * 1.5))
+        r.PlayerSpeed = static_cast<float>(Floor(r.PlayerSpeed) + r.Gearing * r.Power * 0.005 + push);
+    if (r.RivalReleased == 1 && r.RivalSpeed <= Floor(r.RivalHorsepower * 1.5))
+        r.RivalSpeed = static_cast<float>(Floor(r.RivalSpeed) + r.RivalRatio * r.RivalHorsepower * 0.007);
 
-    // 9. The oil spreads for fifteen ticks.
+    // The oil spreads for fifteen ticks.
     if (r.OilCounter > 0) {
         r.OilCounter += 1;
         r.OilSpill.Width += 15;
@@ -486,40 +455,40 @@ void Game::RaceRunTick() {
         if (r.OilCounter > 15) r.OilCounter = 0;
     }
 
-    // 10. Rubber on the strip.
-    if (r.PlayerTop < r.Vali * r.Hp * 0.5 - r.Pito * 20)
-        for (int i = 0; i < 2; ++i) r.Marks[static_cast<std::size_t>(i)].Height += c.PlayerRaceValue;
-    if (r.RivalReleased == 1 && r.RivalTop < c.RivalRatio * c.RivalHorsepower * 0.5)
-        for (int i = 2; i < 4; ++i) r.Marks[static_cast<std::size_t>(i)].Height += c.RivalRaceValue;
+    // Rubber on the strip.
+    if (r.PlayerTop < r.Gearing * r.Power * 0.5 - r.Grip * 20)
+        for (int i = 0; i < 2; ++i) r.Marks[static_cast<std::size_t>(i)].Height += r.PlayerSpeed;
+    if (r.RivalReleased == 1 && r.RivalTop < r.RivalRatio * r.RivalHorsepower * 0.5)
+        for (int i = 2; i < 4; ++i) r.Marks[static_cast<std::size_t>(i)].Height += r.RivalSpeed;
 
-    // 11. Nitrous.
-    const double nozzle = Adjustments.NitrousNozzle;
+    // Nitrous.
+    const double nozzle = ctx_.Game.Adjustments().Settings().NitrousNozzle;
     if (r.NitrousVisible && r.NitrousWidth > nozzle * 6 + 25) {
         r.PlayerTop = Floor(r.PlayerTop) + r.NitrousPush + nozzle * 3;
         r.NitrousWidth -= nozzle * 6 + 25;
         r.RiskPoints = Floor(r.RiskPoints) + Floor(r.NitrousPush * 0.5);
     }
 
-    // 12. The hare jumps for its life.
+    // The hare jumps for its life.
     if (r.HareOut && !r.HareHit && r.PlayerTop + strip::kCarHeight > strip::kHareTop) {
         r.HareHit = true;
-        PlayRaceEffect(kBackfire);
+        ctx_.Sound.PlayRaceEffect(kBackfire);
     }
 
-    // 13.–14. Both cars move; the clock runs.
-    r.PlayerTop += Floor(c.PlayerRaceValue);
-    if (r.RivalReleased == 1) r.RivalTop += Floor(c.RivalRaceValue);
+    // Both cars move; the clock runs.
+    r.PlayerTop += Floor(r.PlayerSpeed);
+    if (r.RivalReleased == 1) r.RivalTop += Floor(r.RivalSpeed);
     if (!r.ClockUnknown) r.Clock += 1;
 
-    // 15. Over the line.
-    if (r.PlayerTop > strip::kFinish) FinishRace();
+    // Over the line.
+    if (r.PlayerTop > strip::kFinish) Finish();
 }
 
 // --- what goes wrong ---
 
-void Game::Breakdown(int kind) {
-    auto& c = Career;
-    auto& r = Race;
+void QuarterMileRace::Breakdown(int kind) {
+    CareerState& c = ctx_.Career;
+    auto& r = state_;
     bool happens = false;
     switch (kind) {
         case 1: happens = !c.Part(PartKind::Engine).empty(); break;
@@ -540,18 +509,18 @@ void Game::Breakdown(int kind) {
     r.Result.Breakdowns.emplace_back(what.Text);
     if (what.TakesPart) c.Part(what.Part).clear();
     switch (kind) {
-        case 1: case 2: case 3: r.Hp = 30; break;
-        case 4: r.Hp = 20; break;
-        case 5: r.Hp = Floor(r.Hp * 0.4); break;
-        case 6: r.Hp = Floor(r.Hp / 2); break;
-        default: r.Hp = Floor(r.Hp * 0.7); break;
+        case 1: case 2: case 3: r.Power = 30; break;
+        case 4: r.Power = 20; break;
+        case 5: r.Power = Floor(r.Power * 0.4); break;
+        case 6: r.Power = Floor(r.Power / 2); break;
+        default: r.Power = Floor(r.Power * 0.7); break;
     }
     if (kind != 7) {
         r.RiskPoints = Floor(r.RiskPoints) - 1000;
-        c.PlayerRaceValue = 0;
+        r.PlayerSpeed = 0;
         r.AbortVisible = true;
     }
-    if (kind == 1 || kind == 2 || kind == 3 || kind == 6) PlayRaceEffect(kEngineDies, true);
+    if (kind == 1 || kind == 2 || kind == 3 || kind == 6) ctx_.Sound.PlayRaceEffect(kEngineDies, true);
 
     const double spillTop = r.PlayerTop + strip::kCarHeight - 40;
     const double spillLeft = r.PlayerLeft + 50;
@@ -568,12 +537,11 @@ void Game::Breakdown(int kind) {
     }
 }
 
-void Game::SabotageStrike() {
-    auto& c = Career;
-    auto& r = Race;
-    c.RivalHorsepower = static_cast<std::int32_t>(Floor(c.RivalHorsepower * (1 + IntRnd(random_, 9)) * 0.1));
-    c.RivalRaceValue = static_cast<float>(Floor(c.RivalRaceValue * 0.9));
-    c.RivalRatio = static_cast<double>(Floor(c.RivalRatio * 0.9));
+void QuarterMileRace::SabotageStrike() {
+    auto& r = state_;
+    r.RivalHorsepower = static_cast<int>(Floor(r.RivalHorsepower * (1 + IntRnd(ctx_.Random, 9)) * 0.1));
+    r.RivalSpeed = static_cast<float>(Floor(r.RivalSpeed * 0.9));
+    r.RivalRatio = static_cast<double>(Floor(r.RivalRatio * 0.9));
     r.OilSpill.Visible = true;
     r.OilSpill.Top = r.RivalTop + strip::kCarHeight - 40;
     r.OilSpill.Left = r.RivalLeft + 50;
@@ -581,69 +549,54 @@ void Game::SabotageStrike() {
     r.SabotageLevel = Floor(r.SabotageLevel) + 2000;
 }
 
-void Game::WornTyres() {
-    auto& c = Career;
-    auto& r = Race;
+void QuarterMileRace::WornTyres() {
+    const CareerState& c = ctx_.Career;
+    auto& r = state_;
     if (!(c.TyreWear < 1 && r.PlayerTop > 500 && r.PlayerLeft > 0 && r.RivalLeft > r.PlayerLeft)) return;
-    const double v = c.PlayerRaceValue;
-    r.PlayerLeft = Floor(r.PlayerLeft) + Floor(v * random_.Rnd()) - Floor(v * 0.5);
-    r.Hp = Floor(r.Hp * 0.9);
+    const double v = r.PlayerSpeed;
+    r.PlayerLeft = Floor(r.PlayerLeft) + Floor(v * ctx_.Random.Rnd()) - Floor(v * 0.5);
+    r.Power = Floor(r.Power * 0.9);
     r.AbortVisible = true;
     if (!r.TyresGone) {
         r.TyresGone = true;
-        PlayRaceEffect(kBang);
-        StopRaceEngine();
-        PlayRaceEffect(kFlatTyre, true);
+        ctx_.Sound.PlayRaceEffect(kBang);
+        StopEngine();
+        ctx_.Sound.PlayRaceEffect(kFlatTyre, true);
     }
 }
 
-void Game::BurnFuel() {
-    auto& c = Career;
-    auto& r = Race;
+void QuarterMileRace::BurnFuel() {
+    CareerState& c = ctx_.Career;
+    auto& r = state_;
     if (c.TankRoom < kTankEmpty)
-        c.TankRoom = static_cast<float>(Floor(c.TankRoom) + c.Consumption * 0.2 + Floor(r.Hp * 0.02) + r.Vali * 0.4);
+        c.TankRoom = static_cast<float>(Floor(c.TankRoom) + c.Consumption * 0.2 + Floor(r.Power * 0.02) + r.Gearing * 0.4);
     if (c.TankRoom >= kTankEmpty) {
-        r.Hp = Floor(r.Hp * 0.8);
+        r.Power = Floor(r.Power * 0.8);
         r.AbortVisible = true;
-        StopRaceEngine();
+        StopEngine();
     }
 }
 
 // --- the end ---
 
-void Game::SettleOutcome(bool playerAhead, bool deadHeat) {
-    auto& c = Career;
-    auto& r = Race;
-    if (InBracket() && !deadHeat) {
-        if (playerAhead) c.RacesWon += 1;
-        else c.RacesLost += 1;
-        return;
-    }
-    if (deadHeat) {
-        host_.Message("Tasapeli, kumpikaan ei pisteille.");
-        return;
-    }
-    if (playerAhead) {
-        int prize = DivisionPrize(c.Division);
-        r.Prize = prize;
-        c.PlayerPoints += 1;
-        c.RacesWon += 1;
-        c.Money += prize;
-    } else {
-        c.RacesLost += 1;
-    }
+void QuarterMileRace::ApplyVerdict(const RaceVerdict& verdict) {
+    auto& r = state_;
+    r.Prize = verdict.Prize;
+    r.Result.Winner = verdict.Winner;
+    r.Result.WinnerColour = verdict.Colour;
+    if (verdict.Cheer) ctx_.Sound.PlayRaceEffect(kCrowd);
 }
 
-void Game::FinishRace() {
-    auto& c = Career;
-    auto& r = Race;
-    Tables.SabotageOrdered = false;
-    r.RunTimerRunning = false;
+void QuarterMileRace::Finish() {
+    CareerState& c = ctx_.Career;
+    auto& r = state_;
+    ctx_.Game.PointsTables().SpendSabotageOrder();
+    r.RunTimer.Stop();
     r.End = RaceEnd::Finish;
 
     const bool deadHeat = r.PlayerTop == r.RivalTop;
     const bool playerAhead = r.PlayerTop > r.RivalTop;
-    SettleOutcome(playerAhead, deadHeat);
+    const RaceVerdict verdict = settlement_->Settle(RaceEnd::Finish, playerAhead, deadHeat);
 
     if (c.TyreWear < 1) {
         r.Result.Breakdowns.emplace_back("Kumet räjähtivät");
@@ -654,103 +607,69 @@ void Game::FinishRace() {
     r.AbortVisible = false;
 
     // Top speed from the last speed value, and the records in tenths.
-    const double v = c.PlayerRaceValue;
-    r.TopSpeed = static_cast<int>(Floor(TopSpeedFactor(v) * v) + IntRnd(random_, 4) - 2);
+    const double v = r.PlayerSpeed;
+    r.TopSpeed = static_cast<int>(Floor(TopSpeedFactor(v) * v) + IntRnd(ctx_.Random, 4) - 2);
     if (r.NitrousUsed) r.TopSpeed += 15;
-    if (r.TopSpeed * 10 > Records.Speed * 10) Records.Speed = r.TopSpeed;
+    if (r.TopSpeed * 10 > r.Records.Speed * 10) r.Records.Speed = r.TopSpeed;
     // Whole hundredths: ticks × 0,65 s plus the reaction, never a float's 12,3999.
     const int time = r.Clock * 65 + r.ReactionHundredths;
-    if (time / 10 < Records.TimeHundredths / 10) Records.TimeHundredths = time;
+    if (time / 10 < r.Records.TimeHundredths / 10) r.Records.TimeHundredths = time;
     r.Result.Time = Hundredths(time);
     r.Result.TopSpeed = std::to_string(r.TopSpeed);
 
-    if (InBracket() && !deadHeat) {
-        r.Result.Winner = playerAhead ? "Pääsit jatkoon" : "Tipahdit cupista";
-        r.Result.WinnerColour = playerAhead ? LabelColour::Green : LabelColour::Red;
-        r.StartTimerRunning = false;
-    } else {
-        if (deadHeat) {
-            r.Result.Winner = "Tasapeli";
-            r.Result.WinnerColour = LabelColour::Normal;
-        } else if (r.Prize > 0) {
-            r.Result.Winner = "Voittaja : " + c.DriverTeamName;
-            r.Result.WinnerColour = LabelColour::Green;
-            PlayRaceEffect(kCrowd);
-        } else {
-            r.Result.Winner = "Hävisit kilpailun!";
-            r.Result.WinnerColour = LabelColour::Red;
-        }
-        c.DivisionRacesLeft -= 1;
-    }
+    ApplyVerdict(verdict);
     OpenResultPanel();
-    SendRaceNews(playerAhead, !playerAhead && !deadHeat);
+    SendNews(playerAhead, !playerAhead && !deadHeat);
 }
 
-void Game::SendRaceNews(bool playerAhead, bool rivalAhead) {
-    const int roll = 1 + static_cast<int>(IntRnd(random_, 4));
-    if (!Race.OilSpill.Visible) return;
-    if ((rivalAhead && roll <= 3) || (playerAhead && roll == 4)) {
-        Magazine.Text = NewsText(roll, Career.DriverTeamName);
-        Show(Screen::Lehti);
-    }
+void QuarterMileRace::SendNews(bool playerAhead, bool rivalAhead) {
+    const int roll = 1 + static_cast<int>(IntRnd(ctx_.Random, 4));
+    if (!state_.OilSpill.Visible) return;
+    if ((rivalAhead && roll <= 3) || (playerAhead && roll == 4))
+        ctx_.News.Post(NewsText(roll, ctx_.Career.DriverTeamName));
 }
 
-void Game::RivalWinsAtLine() {
-    auto& c = Career;
-    auto& r = Race;
-    Tables.SabotageOrdered = false;
-    const double v = c.PlayerRaceValue;
+void QuarterMileRace::RivalWinsAtLine() {
+    auto& r = state_;
+    ctx_.Game.PointsTables().SpendSabotageOrder();
+    const RaceVerdict verdict = settlement_->Settle(RaceEnd::RivalFirst, false, false);
+    const double v = r.PlayerSpeed;
     r.TopSpeed = static_cast<int>(Floor(TopSpeedFactor(v) * v));
     r.Result.Time = std::to_string(Floor(r.Clock * 0.65));
     r.Result.TopSpeed = std::to_string(r.TopSpeed);
-    r.Result.WinnerColour = LabelColour::Red;
-    if (InBracket()) {
-        r.Result.Winner = "Tipahdit cupista";
-    } else {
-        r.Result.Winner = "Hävisit kilpailun!";
-        c.DivisionRacesLeft = static_cast<float>(Floor(c.DivisionRacesLeft) - 1);
-    }
+    ApplyVerdict(verdict);
     r.LightBoardVisible = false;
-    r.StartTimerRunning = false;
+    r.StartTimer.Stop();
     r.End = RaceEnd::RivalFirst;
     OpenResultPanel();
 }
 
-void Game::RivalJumpsStart() {
-    auto& c = Career;
-    auto& r = Race;
-    host_.Message("Vastustaja otti varaslähdön! Korjasit koko potin");
+void QuarterMileRace::RivalJumpsStart() {
+    auto& r = state_;
+    ctx_.Host.Message("Vastustaja otti varaslähdön! Korjasit koko potin");
     r.RivalTop += 20;
-    c.RivalHorsepower = 0;
-    c.RivalRaceValue = 0;
+    r.RivalHorsepower = 0;
+    r.RivalSpeed = 0;
     r.PlayerTop = 8001;
     // The red lights stay up over the jumped start.
-    r.StartTimerRunning = false;
-    r.RunTimerRunning = false;
-    c.PlayerRaceValue = 0;
+    r.StartTimer.Stop();
+    r.RunTimer.Stop();
+    r.PlayerSpeed = 0;
     r.Clock = 0;
     r.TopSpeed = 0;
     r.End = RaceEnd::RivalJumpStart;
-    SettleOutcome(true, false);
+    const RaceVerdict verdict = settlement_->Settle(RaceEnd::RivalJumpStart, true, false);
     r.Result.Time = "0";
     r.Result.TopSpeed = "0";
-    if (InBracket()) {
-        r.Result.Winner = "Pääsit jatkoon";
-        r.Result.WinnerColour = LabelColour::Green;
-    } else {
-        r.Result.Winner = "Voittaja : " + c.DriverTeamName;
-        r.Result.WinnerColour = LabelColour::Green;
-        PlayRaceEffect(kCrowd);
-        c.DivisionRacesLeft -= 1;
-    }
+    ApplyVerdict(verdict);
     OpenResultPanel();
 }
 
-void Game::RaceAbort() {
-    auto& r = Race;
+void QuarterMileRace::Abort() {
+    auto& r = state_;
     if (!r.AbortVisible) return;
-    r.StartTimerRunning = false;
-    r.RunTimerRunning = false;
+    r.StartTimer.Stop();
+    r.RunTimer.Stop();
     r.ClockUnknown = true;
     r.Result.Time = "?";
     r.Result.TopSpeed = "?";
@@ -760,13 +679,13 @@ void Game::RaceAbort() {
     OpenResultPanel();
 }
 
-void Game::OpenResultPanel() {
-    auto& r = Race;
+void QuarterMileRace::OpenResultPanel() {
+    auto& r = state_;
     // The car idles while the result is read; "Sulje" silences it.
-    if (Sound.EffectsOn) {
+    if (ctx_.Sound.EffectsOn()) {
         for (int slot : {kEngine, kTurbo}) {
-            race_->SelectSlot(slot);
-            race_->SetSamplePlaybackRate(EnginePlaybackRate(1));
+            ctx_.Sound.Race().SelectSlot(slot);
+            ctx_.Sound.Race().SetSamplePlaybackRate(EnginePlaybackRate(1));
         }
     }
     r.Result.Visible = true;
@@ -774,15 +693,21 @@ void Game::OpenResultPanel() {
     r.Result.Reaction = Hundredths(r.ReactionHundredths);
     if (r.Result.Time.empty()) r.Result.Time = std::to_string(r.Clock);
     if (r.Result.TopSpeed.empty()) r.Result.TopSpeed = std::to_string(r.TopSpeed);
-    r.Result.RecordTime = Hundredths(Records.TimeHundredths);
-    r.Result.RecordSpeed = std::to_string(Records.Speed);
+    r.Result.RecordTime = Hundredths(r.Records.TimeHundredths);
+    r.Result.RecordSpeed = std::to_string(r.Records.Speed);
 }
 
-void Game::ThrowDice() {
-    if (!RaceExtras.Dice) return;
-    host_.Message(
-        "Heitit karvanopat ja Wunderbaumit pihalle!! Eipä noitten takaa oikeen mitään nähnykkään...");
-    RaceExtras.Dice = false;
+void QuarterMileRace::Close() {
+    if (!state_.Result.Visible) return;
+    StopSounds();
+    ctx_.Sound.PlayEffect(kClick);
+    state_.Result.Visible = false;
+    state_.Clock = 0;
+    if (settlement_) settlement_->Close();
+}
+
+std::string QuarterMileRace::CardHeading() const {
+    return settlement_ ? settlement_->CardHeading(state_.Result.Visible) : std::string();
 }
 
 }  // namespace kirivo

@@ -1,14 +1,18 @@
 #pragma once
-// The quarter-mile duel: what the race screen `tie` holds while a race runs,
-// and the strip's geometry. Everything is counted in ticks and in strip units
-// (twips), so a race comes out the same however fast the timers fire.
+// The quarter-mile duel on the race screen `tie`, and the strip's geometry.
+// Everything is counted in ticks and in strip units (twips), so a race comes
+// out the same however fast the timers fire.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "cars/car_id.h"
+#include "common/rules_timer.h"
+#include "state/division.h"
 
 namespace kirivo {
+
+struct GameContext;
 
 // The strip's geometry in its own units. The screen maps them to pixels.
 namespace strip {
@@ -27,6 +31,9 @@ constexpr int kHareHeight = 544;
 }  // namespace strip
 
 enum class Light { Black, Red, Green };
+
+// The keys the strip listens to.
+enum class RaceKey { Space, Up, Ctrl };
 
 // How the last race ended.
 enum class RaceEnd {
@@ -69,11 +76,18 @@ struct QuarterMileRecords {
     int Speed = 0;               // Ennätysnopeus, km/h
 };
 
-struct QuarterMileRace {
-    // Timers: Timer2 runs the start phase, Timer1 the run.
-    bool StartTimerRunning = false;
-    bool RunTimerRunning = false;
-    int IntervalMs = 11;
+// Who the player races: the launcher's choice of rival and strip.
+struct QuarterMileEntry {
+    kirivo::Division Division = kirivo::Division::Fifth;  // how grand the strip is
+    CarId RivalCar = CarId::None;
+    int RivalHorsepower = 0;
+    double RivalRatio = 0;
+};
+
+// What the race screen shows and the race works with while it runs.
+struct QuarterMileRaceState {
+    RulesTimer StartTimer;  // the lights, until the launch
+    RulesTimer RunTimer;    // the run
 
     int Background = 1;  // tietausta_1..6
     CarId PlayerCar = CarId::None;
@@ -81,21 +95,36 @@ struct QuarterMileRace {
     int PlayerSticker = 0;  // sponsor index on the player's bonnet, 0 none
     int RivalSticker = 0;   // 1..15, 0 none
 
-    // The light board `taulu`.
+    // The light board.
     bool LightBoardVisible = false;
     std::array<Light, 3> Lights{Light::Black, Light::Black, Light::Black};
+    int LightTicks = 0;  // ticks of the lights; the launch's reaction time in hundredths
 
-    // Cars: the top edge and left edge of each picture, in strip units.
+    // The engine: the rev level, how much a press of the gas or a tick adds,
+    // where the gearbox shifts up, and the gear's ticks.
+    int Revs = 0;
+    int RevStep = 0;
+    int RevThreshold = 0;
+    int GearTicks = 0;
+
+    // Cars: the top edge and left edge of each picture, in strip units, and the
+    // distance each moves in a tick.
     double PlayerTop = 0;
     double PlayerLeft = strip::kPlayerLeft;
     double RivalTop = 0;
     double RivalLeft = strip::kRivalLeft;
+    float PlayerSpeed = 0;
+    float RivalSpeed = 0;
     int RivalReleased = 0;
 
-    // The player's race fields hp, väli and pito.
-    double Hp = 0;
-    double Vali = 0;
-    double Pito = 0;
+    // The player's power, gearing and grip for this race; a breakdown takes
+    // power, the launch trades gearing against grip.
+    double Power = 0;
+    double Gearing = 0;
+    double Grip = 0;
+    // The rival's, as the launcher drew them; sabotage may take some.
+    int RivalHorsepower = 0;
+    double RivalRatio = 0;
 
     double RiskPoints = 0;
     double SabotageLevel = 0;
@@ -103,11 +132,11 @@ struct QuarterMileRace {
     int ReactionHundredths = 0;  // LightTicks at the launch
     bool Launched = false;
 
-    // The race clock `Loppuaika`: ticks while a car moves, "?" after an abort.
+    // The race clock: ticks while a car moves, unknown after an abort.
     int Clock = 0;
     bool ClockUnknown = false;
 
-    // Tyre marks raita1..raita4: 1 and 2 behind the player, 3 and 4 behind the rival.
+    // Tyre marks: 1 and 2 behind the player, 3 and 4 behind the rival.
     std::array<StripItem, 4> Marks{};
     StripItem OilSpill;
     int OilCounter = 0;
@@ -118,7 +147,7 @@ struct QuarterMileRace {
     bool HareOut = false;
     bool HareHit = false;  // the second picture
 
-    // Nitrous bar `Kaasua`: shown while the gas flows.
+    // The nitrous bar: shown while the gas flows.
     bool NitrousVisible = false;
     double NitrousWidth = strip::kNitrousFull;
     int NitrousPush = 25;
@@ -130,8 +159,69 @@ struct QuarterMileRace {
     int TopSpeed = 0;
     RaceEnd End = RaceEnd::None;
     RaceResultPanel Result;
+    QuarterMileRecords Records;  // kept from race to race
 
-    bool Running() const { return StartTimerRunning || RunTimerRunning; }
+    bool Running() const { return StartTimer.Running || RunTimer.Running; }
+};
+
+// How a finished race counts: the result panel's verdict and what it is worth.
+struct RaceVerdict {
+    std::string Winner;
+    LabelColour Colour = LabelColour::Normal;
+    int Prize = 0;
+    bool Cheer = false;  // the crowd cheers the winner
+};
+
+// What the competition that launched a race makes of it. The division season
+// settles its races one way; a knockout heat settles another.
+class QuarterMileSettlement {
+public:
+    virtual ~QuarterMileSettlement() = default;
+    // The race card's heading ("Divisioona 5  ·  kisa 3/10").
+    virtual std::string CardHeading(bool resultShown) const = 0;
+    // The verdict of an ended race (not of an aborted one), with what it is
+    // worth paid out and counted.
+    virtual RaceVerdict Settle(RaceEnd end, bool playerAhead, bool deadHeat) = 0;
+    // After the result panel's "Sulje": what the race leaves behind.
+    virtual void Close() = 0;
+};
+
+// The quarter-mile duel: set-up on entry, the lights, the keys, the run tick
+// by tick, what breaks on the way, and the result panel.
+class QuarterMileRace {
+public:
+    explicit QuarterMileRace(GameContext& context) : ctx_(context) {}
+    const QuarterMileRaceState& State() const { return state_; }
+    QuarterMileRaceState& StateForTests() { return state_; }
+    bool Running() const { return state_.Running(); }
+
+    // Puts both cars on the line under black lights; `settlement` decides what the race counts for.
+    void Start(const QuarterMileEntry& entry, QuarterMileSettlement& settlement);
+    void StartTick();  // the lights' timer
+    void RunTick();    // the run's timer
+    void KeyDown(RaceKey key);
+    void Abort();      // Keskeytä
+    void Close();      // the result panel's "Sulje"
+    std::string CardHeading() const;
+
+private:
+    void SetEnginePitch();
+    void StopEngine();
+    void StopSounds();
+    void Breakdown(int kind);
+    void SabotageStrike();
+    void WornTyres();
+    void BurnFuel();
+    void Finish();
+    void RivalWinsAtLine();
+    void RivalJumpsStart();
+    void ApplyVerdict(const RaceVerdict& verdict);
+    void OpenResultPanel();
+    void SendNews(bool playerAhead, bool rivalAhead);
+
+    GameContext& ctx_;
+    QuarterMileRaceState state_;
+    QuarterMileSettlement* settlement_ = nullptr;
 };
 
 // Rev gauge: width of the digital bar for a rev level (0..28; others clamp).
@@ -143,10 +233,7 @@ std::string EngineSampleFor(const std::string& cylinders, int horsepower);
 // Pitch of the engine loop, as a playback rate in Hz.
 inline double EnginePlaybackRate(int revs) { return revs * 1900.0 + 10000.0; }
 
-// The keys the strip listens to.
-enum class RaceKey { Space, Up, Ctrl };
-
 // Strip background number 1..6 for a division and a roll 0..2.
-int StripBackground(const std::string& division, int roll);
+int StripBackground(Division division, int roll);
 
 }  // namespace kirivo

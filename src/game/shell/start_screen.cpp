@@ -2,7 +2,15 @@
 #include <algorithm>
 
 #include "common/text_code_page.h"
+#include "cars/car_extras.h"
+#include "cars/dealer.h"
+#include "common/host.h"
 #include "game.h"
+#include "hub/hub.h"
+#include "shell/game_sound.h"
+#include "shell/start_screen.h"
+#include "state/game_files.h"
+#include "state/save_dialog.h"
 #include "state/career_reset.h"
 #include "state/settings_files.h"
 
@@ -37,140 +45,129 @@ const std::string_view kStartInfoText =
     "vastustajat ovat nopeimmillaan. Vaikeustaso: Vaikeustaso vaikuttaa vastuksen reaktioon, tasoon ja muihin "
     "ominaisuuksiin.";
 
-void Game::OpenStartScreen() {
-    for (int s = 0; s < static_cast<int>(Screen::Count); ++s) Hide(static_cast<Screen>(s));
-    Show(Screen::Alku);
+void StartScreen::Open() {
+    ctx_.Screens.HideAll();
+    ctx_.Screens.Show(Screen::Alku);
     // The player's own switches win over the ones that came with the game.
-    auto switches = ReadSoundSwitches(saveDir_ / kSoundSwitchFile);
-    if (!switches) switches = ReadSoundSwitches(gameDir_ / kSoundSwitchFile);
-    if (switches) {
-        Sound.MusicOn = switches->Music;
-        Sound.EffectsOn = switches->Effects;
-    }
+    auto switches = ReadSoundSwitches(ctx_.Files.SaveDir() / kSoundSwitchFile);
+    if (!switches) switches = ReadSoundSwitches(ctx_.Files.GameDir() / kSoundSwitchFile);
+    if (switches) ctx_.Sound.SetSwitches(SoundSettings{switches->Music, switches->Effects});
 }
 
-void Game::SetStartName(const std::string& text) {
-    Start.Name = Utf8Length(text) > kNameMaxLength ? Utf8Left(text, kNameMaxLength) : text;
+void StartScreen::SetName(const std::string& text) {
+    state_.Name = Utf8Length(text) > kNameMaxLength ? Utf8Left(text, kNameMaxLength) : text;
 }
 
-void Game::SetStartLevel(int level) { Start.Level = std::clamp(level, 0, 2); }
+void StartScreen::SetLevel(int level) { state_.Level = std::clamp(level, 0, 2); }
 
-void Game::ClickStartYearRow(int row) {
+void StartScreen::ClickYearRow(int row) {
     if (row < 0 || row >= static_cast<int>(kStartYearRows.size())) return;
-    Start.YearRow = row;
-    Start.Year = StartYearOfRow(row);
+    state_.YearRow = row;
+    state_.Year = StartYearOfRow(row);
 }
 
-namespace {
-
-void WriteSwitches(Host& host, const std::filesystem::path& saveDir, const SoundSettings& sound) {
+void StartScreen::WriteSoundSwitches() {
+    const auto file = ctx_.Files.SaveDir() / kSoundSwitchFile;
+    const SoundSettings& sound = ctx_.Sound.Settings();
     std::error_code ec;
-    std::filesystem::create_directories((saveDir / kSoundSwitchFile).parent_path(), ec);
-    if (!WriteSoundSwitches(saveDir / kSoundSwitchFile, SoundSwitches{sound.MusicOn, sound.EffectsOn}))
-        host.Message("Ääniasetuksia ei voitu tallentaa tiedostoon data/musiikki.dat. Valinta on voimassa, kunnes "
-                     "peli suljetaan.");
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!kirivo::WriteSoundSwitches(file, SoundSwitches{sound.MusicOn, sound.EffectsOn}))
+        ctx_.Host.Message("Ääniasetuksia ei voitu tallentaa tiedostoon data/musiikki.dat. Valinta on voimassa, "
+                          "kunnes peli suljetaan.");
 }
 
-}  // namespace
-
-void Game::SetMusicOn(bool on) {
-    Sound.MusicOn = on;
-    WriteSwitches(host_, saveDir_, Sound);
+void StartScreen::SetMusicOn(bool on) {
+    SoundSettings sound = ctx_.Sound.Settings();
+    sound.MusicOn = on;
+    ctx_.Sound.SetSwitches(sound);
+    WriteSoundSwitches();
 }
 
-void Game::SetEffectsOn(bool on) {
-    Sound.EffectsOn = on;
-    WriteSwitches(host_, saveDir_, Sound);
+void StartScreen::SetEffectsOn(bool on) {
+    SoundSettings sound = ctx_.Sound.Settings();
+    sound.EffectsOn = on;
+    ctx_.Sound.SetSwitches(sound);
+    WriteSoundSwitches();
 }
 
-void Game::StartInfo() { host_.Message(std::string(kStartInfoText)); }
+void StartScreen::Info() { ctx_.Host.Message(std::string(kStartInfoText)); }
 
-void Game::StartOpenSaves() {
-    PlayEffect(kClick);
-    // From here the player must open a save or start a new one.
-    Saves.SaveEnabled = false;
-    Saves.CloseEnabled = false;
-    RefreshSaveList();
-    Show(Screen::Asetukset);
+void StartScreen::OpenSaves() {
+    ctx_.Sound.PlayEffect(kClick);
+    ctx_.Game.SaveDialog().OpenFromStart();
 }
 
-void Game::StartGame() {
-    if (Start.TimerRunning) return;
-    Start.LoadingShown = true;
-    Start.LoadingStatus = "Aloitetaan lataus..";
-    LoadSamples();
-    PlayEffect(kClick);
-    Start.Ticks = 0;
-    Hide(Screen::Kirivo);
-    Start.TimerRunning = true;
+void StartScreen::StartGame() {
+    if (state_.LoadingTimer.Running) return;
+    state_.LoadingShown = true;
+    state_.LoadingStatus = "Aloitetaan lataus..";
+    ctx_.Sound.LoadSamples();
+    ctx_.Sound.PlayEffect(kClick);
+    state_.Ticks = 0;
+    ctx_.Screens.Hide(Screen::Kirivo);
+    state_.LoadingTimer.Running = true;
 }
 
-void Game::LoadingTick() {
-    if (!Start.TimerRunning) return;
-    const NewCareerChoice choice{Start.Name, Start.Level, Start.Year};
+void StartScreen::LoadingTick() {
+    if (!state_.LoadingTimer.Running) return;
+    CareerState& c = ctx_.Career;
+    Game& game = ctx_.Game;
+    const NewCareerChoice choice{state_.Name, state_.Level, state_.Year};
     auto step = [&](NewCareerStep s, const std::vector<std::string>& names = {}) {
-        ApplyNewCareerStep(Career, s, choice, names);
+        ApplyNewCareerStep(c, s, choice, names);
     };
-    switch (++Start.Ticks) {
-        case 2: Start.LoadingStatus = "Ladataan alkumääritykset"; break;
+    switch (++state_.Ticks) {
+        case 2: state_.LoadingStatus = "Ladataan alkumääritykset"; break;
         case 6: step(NewCareerStep::Calendar); break;
         case 8: step(NewCareerStep::Seasons); break;
         case 10: step(NewCareerStep::Championships); break;
         case 13: step(NewCareerStep::ClassTrophies); break;
         case 15:
-            Start.LoadingStatus = "Ladataan osat";
-            if (Sound.MusicOn) LoadRandomTrack();
+            state_.LoadingStatus = "Ladataan osat";
+            if (ctx_.Sound.MusicOn()) ctx_.Sound.LoadRandomTrack();
             step(NewCareerStep::Parts);
             break;
         case 20:
-            Start.LoadingStatus = "Määritetään pisteet";
+            state_.LoadingStatus = "Määritetään pisteet";
             step(NewCareerStep::Points);
-            ClearDealerCar();
+            game.Dealer().ForgetCar();
             break;
-        case 25:
-            Start.LoadingStatus = "Divisioonat ja nimet";
-            Career.HubRefreshMark = "0";
-            break;
-        case 27: step(NewCareerStep::Division, ReadRivalNames("Divari5.div")); break;
+        case 25: state_.LoadingStatus = "Divisioonat ja nimet"; break;
+        case 27: step(NewCareerStep::Division, ctx_.Files.ReadRivalNames("Divari5.div")); break;
         case 29:
             step(NewCareerStep::Rivals);
-            PlayerMarkWidth = 60;
+            game.CarExtras().SetTyreMarkWidth(CarExtrasState{}.TyreMarkWidth);
             break;
         case 31:
-            Start.LoadingStatus = "Ladataan kuvat";
-            Saves.CloseEnabled = true;
+            state_.LoadingStatus = "Ladataan kuvat";
+            game.SaveDialog().EnableClose();
             break;
         case 35:
-            Start.LoadingStatus = "Avataan Kirivo";
+            state_.LoadingStatus = "Avataan Kirivo";
             step(NewCareerStep::Money);
             break;
         case kLoadingTickCount:
-            if (Sound.MusicOn) menu_->PlayModule();
-            Hide(Screen::Alku);
-            Hide(Screen::Asetukset);
-            Start.LoadingShown = false;
-            Start.Ticks = 0;
-            Start.TimerRunning = false;
-            Hub.CareerLog = {"Alku,Divisioona 5"};
-            Hub.Enabled = true;
-            Hub.RefreshRunning = true;
-            Hub.RefreshIntervalMs = 500;
-            Hub.EndOfGameRun = false;
-            Hub.Highlighted.fill(false);
-            Show(Screen::Kirivo);
-            RequestRecalculation();
-            HubTick();
+            if (ctx_.Sound.MusicOn()) ctx_.Sound.Menu().PlayModule();
+            ctx_.Screens.Hide(Screen::Alku);
+            ctx_.Screens.Hide(Screen::Asetukset);
+            state_.LoadingShown = false;
+            state_.Ticks = 0;
+            state_.LoadingTimer.Running = false;
+            game.Hub().StartCareer();
+            ctx_.Screens.Show(Screen::Kirivo);
+            ctx_.RequestRecalculation();
+            game.Hub().Tick();
             break;
         default: break;
     }
 }
 
-void Game::NewCareer(const std::string& name, int difficulty, int startYear) {
-    Start.Name = name;
-    Start.Level = difficulty;
-    Start.Year = startYear;
+void StartScreen::NewCareer(const std::string& name, int difficulty, int startYear) {
+    state_.Name = name;
+    state_.Level = difficulty;
+    state_.Year = startYear;
     StartGame();
-    while (Start.TimerRunning) LoadingTick();
+    while (state_.LoadingTimer.Running) LoadingTick();
 }
 
 }  // namespace kirivo

@@ -1,11 +1,15 @@
 #include "state/career_reset.h"
 
-#include "cars/car_catalogue.h"
-#include "common/host.h"
 #include "state/save_file.h"
 
 namespace kirivo {
 namespace {
+
+// A career as it starts: the defaults every reset takes its values from.
+const CareerState& Fresh() {
+    static const CareerState fresh;
+    return fresh;
+}
 
 void ClearPartNames(CareerState& c) {
     c.Cylinders.clear();
@@ -16,55 +20,54 @@ void ClearPartNames(CareerState& c) {
     }
 }
 
-}  // namespace
+void StartSeasons(CareerState& c) {
+    const CareerState& f = Fresh();
+    c.Car = f.Car;
+    c.Division = f.Division;
+    c.LongDivision = f.LongDivision;
+    c.DivisionRacesLeft = f.DivisionRacesLeft;
+    c.LongRacesLeft = f.LongRacesLeft;
+    c.PlayerPoints = f.PlayerPoints;
+    c.PlayerLongPoints = f.PlayerLongPoints;
+    c.SponsorIndex = f.SponsorIndex;
+    c.SponsorPay = f.SponsorPay;
+}
 
-void ClearCarAndRacing(CareerState& c) {
-    c.Car = CarId::None;
-    c.Division = "5";
-    c.LongDivision = "4";
-    c.DivisionRacesLeft = 10;
-    c.LongRacesLeft = 10;
-    c.PlayerPoints = 0;
-    c.PlayerLongPoints = 0;
-    c.SponsorIndex = 0;
-    c.SponsorPay = 0;
-    c.CarWeight = 0;
-    c.Trophies.ClearAll();
-    c.World.ResetAll();
-    ClearPartNames(c);
-    c.FrontClearance = 20;
-    c.RearClearance = 20;
-    c.BoostPressure = 0;
-    c.RivalPoints.fill(0);
-    c.Workshop[WorkshopJob::ilokaasu].Done = 0;
+void ClearSettingsAndStock(CareerState& c) {
+    const CareerState& f = Fresh();
+    c.FrontClearance = f.FrontClearance;
+    c.RearClearance = f.RearClearance;
+    c.BoostPressure = f.BoostPressure;
+    c.RivalPoints = f.RivalPoints;
+    c.Workshop[WorkshopJob::ilokaasu].Done = false;
     c.PartsInventory.clear();
 }
 
+void TheLowestDivision(CareerState& c) {
+    c.Division = Fresh().Division;
+    c.TyreWear = Fresh().TyreWear;
+}
+
+}  // namespace
+
 void ApplyNewCareerStep(CareerState& c, NewCareerStep step, const NewCareerChoice& choice,
                         const std::vector<std::string>& rivalNames) {
+    const CareerState& f = Fresh();
     switch (step) {
         case NewCareerStep::Calendar:
             c.Year = choice.StartYear;
-            c.Month = 1;
-            c.Week = 1;
+            c.Month = f.Month;
+            c.Week = f.Week;
             c.Difficulty = static_cast<std::int16_t>(choice.Difficulty);
-            c.LoanDebt = 0;
+            c.LoanDebt = f.LoanDebt;
             break;
         case NewCareerStep::Seasons:
-            c.Car = CarId::None;
+            StartSeasons(c);
             c.DriverTeamName = choice.Name;
-            c.Division = "5";
-            c.LongDivision = "4";
-            c.DivisionRacesLeft = 10;
-            c.LongRacesLeft = 10;
-            c.PlayerPoints = 0;
-            c.PlayerLongPoints = 0;
             c.CheatsUsed = false;
-            c.SponsorIndex = 0;
-            c.SponsorPay = 0;
             break;
         case NewCareerStep::Championships:
-            c.CarWeight = 0;
+            c.CarWeight = f.CarWeight;
             for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali, Trophy::cuppokaali,
                              Trophy::MMPokaali})
                 c.Trophies[t] = TrophySlot{};
@@ -80,24 +83,17 @@ void ApplyNewCareerStep(CareerState& c, NewCareerStep step, const NewCareerChoic
             c.TyreWear = 0;
             break;
         case NewCareerStep::Points:
-            c.FrontClearance = 20;
-            c.RearClearance = 20;
-            c.BoostPressure = 0;
-            c.RacesWon = 0;
-            c.RacesLost = 0;
-            c.Score = 0;
-            c.PlayerPoints = 0;
-            c.RivalPoints.fill(0);
-            c.Workshop[WorkshopJob::ilokaasu].Done = 0;
-            c.PartsInventory.clear();
-            c.TankRoom = 0;
-            c.FuelContractOpen = true;
-            c.NitrousBottles = 0;
+            ClearSettingsAndStock(c);
+            c.RacesWon = f.RacesWon;
+            c.RacesLost = f.RacesLost;
+            c.Score = f.Score;
+            c.PlayerPoints = f.PlayerPoints;
+            c.TankRoom = f.TankRoom;
+            c.FuelContractOpen = f.FuelContractOpen;
+            c.NitrousBottles = f.NitrousBottles;
             break;
         case NewCareerStep::Division:
-            c.HubRefreshMark = "0";
-            c.Division = "5";
-            c.TyreWear = 10;
+            TheLowestDivision(c);
             for (std::size_t i = 0; i < c.RivalName.size(); ++i)
                 c.RivalName[i] = i < rivalNames.size() ? rivalNames[i] : std::string();
             break;
@@ -107,11 +103,10 @@ void ApplyNewCareerStep(CareerState& c, NewCareerStep step, const NewCareerChoic
                 c.LongRivalName[i] = std::string(kDefaultLongRivalNames[i]);
             c.RivalCar = CarOfSaveIndex(kFirstRivalCarIndex);
             c.LongRivalCar = c.RivalCar;
-            c.RivalHorsepower = 48;
-            c.RivalRatio = 4;
-            c.LongRivalHorsepower = 55;
-            c.LongRivalRatio = 3.5;
-            c.HubRefreshMark = "1";
+            c.RivalHorsepower = f.RivalHorsepower;
+            c.RivalRatio = f.RivalRatio;
+            c.LongRivalHorsepower = f.LongRivalHorsepower;
+            c.LongRivalRatio = f.LongRivalRatio;
             break;
         case NewCareerStep::Money:
             c.Money = choice.Difficulty == 0 ? 6000 : choice.Difficulty == 1 ? 4000 : 3000;
@@ -119,14 +114,7 @@ void ApplyNewCareerStep(CareerState& c, NewCareerStep step, const NewCareerChoic
     }
 }
 
-void ResetForNewCareer(CareerState& c, const std::string& playerName, int difficulty, int startYear,
-                       const std::vector<std::string>& rivalNames) {
-    const NewCareerChoice choice{playerName, difficulty, startYear};
-    for (NewCareerStep step : kNewCareerSteps) ApplyNewCareerStep(c, step, choice, rivalNames);
-}
-
-void ContinueAtHarderLevel(CareerState& c, Host& host) {
-    host.Message("Peli alkoi muuten alusta, mutta menestyksesi ja keräämäsi pisteet jäävät muistiin");
+void ResetForHarderLevel(CareerState& c) {
     c.CompletedRuns += 1;
     switch (c.Difficulty) {
         case 0: c.Difficulty = 1; c.Money = 4000; break;
@@ -134,9 +122,15 @@ void ContinueAtHarderLevel(CareerState& c, Host& host) {
         case 2: c.Difficulty = 3; c.Money = 2000; break;
         default: break;  // at "Mahdoton" the level and the money stay
     }
-    ClearCarAndRacing(c);
-    c.HubRefreshMark = "0";
-    c.TyreWear = 10;
+    StartSeasons(c);
+    c.CarWeight = Fresh().CarWeight;
+    c.Trophies.ClearAll();
+    c.World.ResetAll();
+    ClearPartNames(c);
+    ClearSettingsAndStock(c);
+    TheLowestDivision(c);
+    // The old rivals are gone; the 1000 m series' names stand in until the
+    // season's end brings the division's own.
     for (std::size_t i = 0; i < c.RivalName.size(); ++i) c.RivalName[i] = std::string(kDefaultLongRivalNames[i]);
     c.RivalHorsepower = 45;
     c.RivalRatio = 3.5;

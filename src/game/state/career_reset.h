@@ -1,14 +1,13 @@
 #pragma once
-// Starting a career and carrying one on at a harder level.
-#include <array>
+// Starting a career, and carrying a finished one on at a harder level. The
+// values a career starts with are CareerState's own defaults; these steps
+// only say which of them each step puts back.
 #include <string>
 #include <vector>
 
 #include "state/career_state.h"
 
 namespace kirivo {
-
-class Host;
 
 // The CarTable index of the car that both race screens show as the first rival.
 constexpr int kFirstRivalCarIndex = 15;
@@ -32,24 +31,11 @@ enum class NewCareerStep {
     Rivals,          // the driver, the 1000 m rivals and both next rival cars
     Money,           // the starting money by level
 };
-inline constexpr NewCareerStep kNewCareerSteps[] = {
-    NewCareerStep::Calendar, NewCareerStep::Seasons, NewCareerStep::Championships, NewCareerStep::ClassTrophies,
-    NewCareerStep::Parts,    NewCareerStep::Points,  NewCareerStep::Division,      NewCareerStep::Rivals,
-    NewCareerStep::Money,
-};
 void ApplyNewCareerStep(CareerState& career, NewCareerStep step, const NewCareerChoice& choice,
                         const std::vector<std::string>& rivalNames);
 
-// Puts the record into the state of a new career. `rivalNames` are the lines of
-// the lowest division's rival file; the first nine become the rivals.
-void ResetForNewCareer(CareerState& career, const std::string& playerName, int difficulty, int startYear,
-                       const std::vector<std::string>& rivalNames);
-
-// The end screen's "Jatka pelaamista eri tasolla": tells the player what carries
-// over, raises the level and starts the racing over with the score kept.
-void ContinueAtHarderLevel(CareerState& career, Host& host);
-
-// What both resets clear about the car and the racing.
-void ClearCarAndRacing(CareerState& career);
+// A finished career carried on one level harder: the car and the racing start
+// over, the score and the completed runs are kept.
+void ResetForHarderLevel(CareerState& career);
 
 }  // namespace kirivo

@@ -1,6 +1,6 @@
 #pragma once
 // The one record of everything the game remembers about the running career.
-// Every screen reads and writes it; the save file stores it.
+// Every feature reads and writes it; the save file stores it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cars/car_id.h"
+#include "state/division.h"
 
 namespace kirivo {
 
@@ -23,15 +24,8 @@ enum class WorkshopJob : int {
 };
 constexpr int kWorkshopJobCount = 16;
 
-struct WorkshopJobInfo {
-    std::string_view Name;      // the job's own name ("vauhtipyörä", "männät" …)
-    std::string_view Caption;   // the hub panel's check box caption
-    bool HasOffered;            // whether the job keeps an "can still be bought" flag
-};
-const WorkshopJobInfo& WorkshopJobInfoOf(WorkshopJob job);
-
 struct WorkshopOption {
-    int Done = 0;          // 0 or 1: carried out
+    bool Done = false;  // carried out
     // Can still be bought. Every check box of the panel starts clickable; the
     // save file keeps the flag only for the jobs that have it.
     bool Offered = true;
@@ -41,7 +35,7 @@ class WorkshopOptions {
 public:
     WorkshopOption& operator[](WorkshopJob job) { return jobs_[static_cast<int>(job)]; }
     const WorkshopOption& operator[](WorkshopJob job) const { return jobs_[static_cast<int>(job)]; }
-    bool IsDone(WorkshopJob job) const { return (*this)[job].Done != 0; }
+    bool IsDone(WorkshopJob job) const { return (*this)[job].Done; }
     bool IsOffered(WorkshopJob job) const { return (*this)[job].Offered; }
 
 private:
@@ -62,8 +56,8 @@ struct TrophyInfo {
 const TrophyInfo& TrophyInfoOf(Trophy trophy);
 
 struct TrophySlot {
-    bool OnShelf = false;
-    std::string Mark = "0";  // "1" once won
+    bool OnShelf = false;  // standing on the garage shelf
+    bool Won = false;      // won in this career, whether on the shelf yet or not
 };
 
 class TrophyShelf {
@@ -73,7 +67,7 @@ public:
     // Puts a won trophy on the shelf.
     void Win(Trophy t) {
         (*this)[t].OnShelf = true;
-        (*this)[t].Mark = "1";
+        (*this)[t].Won = true;
     }
     void ClearAll() {
         for (auto& s : slots_) s = TrophySlot{};
@@ -91,7 +85,7 @@ std::string_view WorldMarkerName(WorldMarker marker);
 
 struct WorldMarkerSlot {
     bool Available = true;
-    std::string Mark = "0";
+    bool Won = false;
 };
 
 class WorldMarkers {
@@ -119,6 +113,8 @@ constexpr std::array<std::string_view, 9> kDefaultLongRivalNames = {
     "M.Saha - Lada Tuning",    "P.Hukassa - Mazda Sports", "E.I.Kule- Fiat Tuning",
 };
 
+// Everything the game remembers about the running career: what the save file
+// stores, and the few run-long values that more than one screen reads.
 struct CareerState {
     // Money, date and progress
     std::int32_t Money = 0;
@@ -128,13 +124,17 @@ struct CareerState {
     std::int32_t Month = 1;
     std::int32_t Week = 1;
     std::int16_t Difficulty = 1;
-    std::int16_t CompletedRuns = 0;  // not saved
     bool CheatsUsed = false;
-    std::string HubRefreshMark = "1";
+    std::int32_t RacesWon = 0;
+    std::int32_t RacesLost = 0;
+    // Careers finished and carried on at a harder level (not in the save file).
+    std::int16_t CompletedRuns = 0;
 
     // Divisions, seasons and rivals
-    std::string Division = "5";
-    std::string LongDivision = "4";
+    kirivo::Division Division = kirivo::Division::Fifth;
+    // The 1000 m series: 5 (reached only by relegation), 4 at the start, up to
+    // 1, and 0 and below for the top class.
+    std::int32_t LongDivision = 4;
     float DivisionRacesLeft = 10;
     float LongRacesLeft = 10;
     std::int16_t PlayerPoints = 0;
@@ -143,18 +143,18 @@ struct CareerState {
     std::array<std::int16_t, 9> LongRivalPoints{};
     std::array<std::string, 9> RivalName{};
     std::array<std::string, 9> LongRivalName{};
+    // The next rivals: their power, gearing and car as the points tables show them.
     std::int32_t RivalHorsepower = 48;
     double RivalRatio = 4;
     std::int32_t LongRivalHorsepower = 55;
     double LongRivalRatio = 3.5;
-    // The next rivals' cars as the points tables show them (drawn again after a load).
     CarId RivalCar = CarId::None;
     CarId LongRivalCar = CarId::None;
 
     // The player and the car
     std::string DriverName;
     std::string DriverTeamName = "Sinä - Racing team";
-    CarId Car = CarId::None;  // the hub's car picture `auto`; the save file numbers it
+    CarId Car = CarId::None;
     std::int32_t Horsepower = 0;
     std::int32_t CarWeight = 0;
     std::string Cylinders;  // empty until an engine is counted
@@ -183,11 +183,12 @@ struct CareerState {
     // Sponsor, fuel and nitrous
     std::int16_t SponsorIndex = 0;
     std::int32_t SponsorPay = 0;
-    float TankRoom = 0;
+    float TankRoom = 0;  // 0 is a full tank
     bool FuelContractOpen = true;
     std::int16_t NitrousBottles = 0;
 
-    // Parts shop lists
+    // The stock of loose parts, and the six upgrade lists the parts shop
+    // carries for this car.
     std::vector<std::string> PartsInventory;
     std::vector<std::string> ShopEngines;
     std::vector<std::string> ShopHeads;
@@ -196,27 +197,6 @@ struct CareerState {
     std::vector<std::string> ShopTurbos;
     std::vector<std::string> ShopCoolers;
     bool FinalDriveListOpen = true;
-
-    // Shared working values (not saved)
-    std::int32_t ScratchA = 0;
-    std::int32_t ScratchB = 0;
-    std::string ScratchText;
-    std::int32_t RaceRevs = 0;
-    std::int32_t RevStep = 0;
-    std::int32_t RevThreshold = 0;
-    std::int32_t GearTicks = 0;
-    std::int32_t RacesWon = 0;
-    std::int32_t RacesLost = 0;
-    float LightTicks = 0;
-    float PlayerRaceValue = 0;
-    float RivalRaceValue = 0;
-    std::int32_t SideSpeed = 0;
-    std::int32_t SteerStep = 0;
-    std::int32_t PartsFlag = 0;
-    std::int16_t OrigScreenWidth = 0;
-    std::int16_t OrigScreenHeight = 0;
-    std::int16_t OrigColorBits = 0;
-    std::int16_t DisplaySwitched = 0;
 
     bool HasCar() const { return Car != CarId::None; }
 };

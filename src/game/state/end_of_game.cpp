@@ -1,6 +1,14 @@
 #include "state/end_of_game.h"
 
+#include "cars/dealer.h"
+#include "common/host.h"
+#include "game.h"
 #include "hub/cheats.h"
+#include "hub/hub.h"
+#include "shell/game_sound.h"
+#include "state/career_reset.h"
+#include "state/career_state.h"
+#include "state/top_ten.h"
 
 namespace kirivo {
 
@@ -34,6 +42,43 @@ std::string EndOfGameText(int difficulty) {
                    "jatkat peliä niin taso nousee yhden asteen, joten kannattaa kokeilla. Kannattaa kävästä "
                    "autokaupan kautta, sieltä saattaa nimittäin löytyä uusia autoja...";
     }
+}
+
+void EndOfGame::Run() {
+    CareerState& c = ctx_.Career;
+    Game& game = ctx_.Game;
+    game.Hub().Freeze();
+    ctx_.Screens.Hide(Screen::Talli2);
+    ctx_.Screens.Show(Screen::Loppu);
+    state_.Text = EndOfGameText(c.Difficulty);
+    game.Dealer().OfferEndOfGameCars();
+
+    c.Score = FinalScore(c, c.RacesWon, c.RacesLost);
+    // The board marks a cheater's row; the name in the career stays as typed.
+    std::string name = c.DriverTeamName;
+    if (c.CheatsUsed) name += " *";
+    state_.MissedTheBoard = !game.TopTen().ShowFinishedCareer(name, c.Score);
+}
+
+void EndOfGame::Quit() {
+    ctx_.Sound.PlayEffect(kClick);
+    if (!ctx_.Host.Ask("Sulje Kirivo 1.5", "Menetät kaiken, oletko täysin varma?")) return;
+    // A board still on the screen is kept, as its own "Sulje" would keep it.
+    if (ctx_.Screens.IsVisible(Screen::Topten)) ctx_.Game.TopTen().Close();
+    ctx_.Game.Hub().ShutDown();
+}
+
+void EndOfGame::ContinueAtHarderLevel() {
+    Game& game = ctx_.Game;
+    ctx_.Host.Message("Peli alkoi muuten alusta, mutta menestyksesi ja keräämäsi pisteet jäävät muistiin");
+    ResetForHarderLevel(ctx_.Career);
+    game.Dealer().ForgetCar();
+    game.Hub().Reopen();
+    game.Hub().SetRefreshInterval(100);
+    ctx_.Screens.Hide(Screen::Loppu);
+    // A board still on the screen is kept, as its own "Sulje" would keep it.
+    if (ctx_.Screens.IsVisible(Screen::Topten)) game.TopTen().Close();
+    ctx_.RequestRecalculation();
 }
 
 }  // namespace kirivo

@@ -4,7 +4,8 @@
 
 #include "cars/car_catalogue.h"
 #include "common/asset_path.h"
-#include "state/line_reader.h"
+#include "state/car_record.h"
+#include "state/record_lines.h"
 #include "state/save_file.h"
 
 namespace kirivo {
@@ -128,25 +129,12 @@ constexpr std::string_view kGarageKeep = "Auto jää talliin.";
 
 // The jobs a garage file carries, in file order, and whether each keeps its
 // "offered" flag there. The gearbox job and the nitrous stay with the career.
-struct GarageJob {
-    WorkshopJob Job;
-    bool WithOffered;
-};
-constexpr std::array<GarageJob, 14> kGarageJobs = {{
-    {WorkshopJob::tasapaino, true},   // 20, 21
-    {WorkshopJob::venttiilit, true},  // 22, 23
-    {WorkshopJob::avarrettu, true},   // 24, 25
-    {WorkshopJob::laskettu, true},    // 26, 27
-    {WorkshopJob::vauhtipyora, true}, // 28, 29
-    {WorkshopJob::kartaani, true},    // 30, 31
-    {WorkshopJob::sips, true},        // 32, 33
-    {WorkshopJob::rajoitin, false},   // 34
-    {WorkshopJob::lukko, true},       // 35, 36
-    {WorkshopJob::kori, true},        // 37, 38
-    {WorkshopJob::kytkin, true},      // 39, 40
-    {WorkshopJob::putsari, false},    // 41
-    {WorkshopJob::mannat, false},     // 42
-    {WorkshopJob::ahto, true},        // 43, 44
+constexpr std::array<JobLine, 14> kGarageJobs = {{
+    {WorkshopJob::tasapaino, true},   {WorkshopJob::venttiilit, true}, {WorkshopJob::avarrettu, true},
+    {WorkshopJob::laskettu, true},    {WorkshopJob::vauhtipyora, true}, {WorkshopJob::kartaani, true},
+    {WorkshopJob::sips, true},        {WorkshopJob::rajoitin, false},  {WorkshopJob::lukko, true},
+    {WorkshopJob::kori, true},        {WorkshopJob::kytkin, true},     {WorkshopJob::putsari, false},
+    {WorkshopJob::mannat, false},     {WorkshopJob::ahto, true},
 }};
 
 // The jobs parking takes off the car.
@@ -193,51 +181,43 @@ std::string FreeGarageFileName(std::string_view stem, const std::vector<std::str
     return name;
 }
 
+namespace {
+
+// The car by its number in the garage's own table; empty for none.
+constexpr LineCodec<CarId> kGarageCarLine{
+    [](const CarId& car) { return IndexLine(GarageIndexOfCar(car)); },
+    [](std::string_view line) -> std::optional<CarId> {
+        auto index = ReadIndexLine(line);
+        if (!index) return std::nullopt;
+        return CarOfGarageIndex(static_cast<int>(*index));
+    },
+};
+
+// A parked car's file, field by field: 49 fixed lines, then the seven lists.
+template <class Lines, class Record>
+void GarageFields(Lines& io, Record& c) {
+    io.Int(c.Horsepower);
+    io.Coded(c.Car, kGarageCarLine);
+    io.TextNumber(c.CarWeight);
+    CarPartLines(io, c);
+    CarJobLines(io, c, kGarageJobs);
+    CarChassisLines(io, c);
+    io.Float(c.TankRoom);
+    CarListLines(io, c);
+}
+
+}  // namespace
+
 std::vector<std::string> GarageLines(const CareerState& c) {
-    std::vector<std::string> out;
-    out.reserve(kGarageFixedLines + 32);
-    out.push_back(IntLine(c.Horsepower));                    // 1
-    out.push_back(IndexLine(GarageIndexOfCar(c.Car)));       // 2
-    out.push_back(TextNumberLine(c.CarWeight));              // 3
-    out.push_back(c.Cylinders);                              // 4
-    for (const auto& part : c.Parts) out.push_back(part);    // 5 .. 18
-    out.push_back(FloatLine(c.TyreWear));                    // 19
-    for (const auto& j : kGarageJobs) {                      // 20 .. 44
-        out.push_back(IntLine(c.Workshop[j.Job].Done));
-        if (j.WithOffered) out.push_back(FlagLine(c.Workshop[j.Job].Offered));
-    }
-    out.push_back(FlagLine(c.FinalDriveListOpen));                    // 45
-    out.push_back(TextNumberLine(c.FrontClearance));                  // 46
-    out.push_back(TextNumberLine(c.RearClearance));                   // 47
-    out.push_back(TextNumberLine(c.BoostPressure));                   // 48
-    out.push_back(FloatLine(c.TankRoom));                             // 49
-    for (const auto* list : {&c.PartsInventory, &c.ShopEngines, &c.ShopHeads, &c.ShopCarburettors, &c.ShopGearboxes,
-                             &c.ShopTurbos, &c.ShopCoolers})
-        AddListLines(out, *list);
-    return out;
+    LineWriter out;
+    GarageFields(out, c);
+    return out.Lines();
 }
 
 std::optional<std::string> ReadGarageLines(const std::vector<std::string>& lines, CareerState& c) {
     if (lines.size() < kGarageFixedLines) return UnreadableFileMessage(kGarageFile, kGarageKeep, 0);
     LineReader in(lines);
-    in.Int(c.Horsepower);
-    if (auto index = in.Index()) c.Car = CarOfGarageIndex(static_cast<int>(*index));
-    in.TextNumber(c.CarWeight);
-    in.Text(c.Cylinders);
-    for (auto& part : c.Parts) in.Text(part);
-    in.Float(c.TyreWear);
-    for (const auto& j : kGarageJobs) {
-        in.Int(c.Workshop[j.Job].Done);
-        if (j.WithOffered) in.Flag(c.Workshop[j.Job].Offered);
-    }
-    in.Flag(c.FinalDriveListOpen);
-    in.TextNumber(c.FrontClearance);
-    in.TextNumber(c.RearClearance);
-    in.TextNumber(c.BoostPressure);
-    in.Float(c.TankRoom);
-    for (auto* list : {&c.PartsInventory, &c.ShopEngines, &c.ShopHeads, &c.ShopCarburettors, &c.ShopGearboxes,
-                       &c.ShopTurbos, &c.ShopCoolers})
-        in.List(*list);
+    GarageFields(in, c);
     // The file has no place for the limiter's flag: out of the garage it can be bought again.
     c.Workshop[WorkshopJob::rajoitin].Offered = true;
     return in.Message(kGarageFile, kGarageKeep);
@@ -254,7 +234,7 @@ void ClearParkedCar(CareerState& c) {
     c.FrontClearance = 20;
     c.RearClearance = 20;
     for (WorkshopJob j : kJobsClearedOnParking) {
-        c.Workshop[j].Done = 0;
+        c.Workshop[j].Done = false;
         c.Workshop[j].Offered = false;
     }
     c.FinalDriveListOpen = true;

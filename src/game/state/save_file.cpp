@@ -8,7 +8,8 @@
 #include "common/decimal.h"
 #include "common/rounding.h"
 #include "common/text_code_page.h"
-#include "state/line_reader.h"
+#include "state/car_record.h"
+#include "state/record_lines.h"
 
 namespace kirivo {
 namespace {
@@ -133,173 +134,125 @@ std::string SaveNameRefusal(std::string_view name) {
     return {};
 }
 
-std::vector<std::string> SaveLines(const CareerState& c) {
-    std::vector<std::string> out;
-    out.reserve(kFixedLines + 64);
-    out.push_back(IntLine(c.Horsepower));                 // 1
-    out.push_back(IntLine(c.Money));                      // 2
-    out.push_back(IntLine(c.LoanDebt));                   // 3
-    out.push_back(IndexLine(SaveIndexOfCar(c.Car)));      // 4
-    out.push_back(c.DriverTeamName);                      // 5
-    out.push_back(c.Division);                            // 6
-    out.push_back(c.LongDivision);                        // 7
-    out.push_back(FloatLine(c.DivisionRacesLeft));        // 8
-    out.push_back(FloatLine(c.LongRacesLeft));            // 9
-    out.push_back(IntLine(c.PlayerPoints));               // 10
-    out.push_back(IntLine(c.PlayerLongPoints));           // 11
-    out.push_back(IndexLine(c.SponsorIndex));             // 12
-    out.push_back(TextNumberLine(c.SponsorPay));          // 13
-    out.push_back(TextNumberLine(c.CarWeight));           // 14
+namespace {
+
+// The jobs the save file carries, in file order; the nitrous comes later, on its own.
+constexpr std::array<JobLine, 15> kSaveJobs = {{
+    {WorkshopJob::tasapaino, true},   {WorkshopJob::venttiilit, true}, {WorkshopJob::avarrettu, true},
+    {WorkshopJob::laskettu, true},    {WorkshopJob::vauhtipyora, true}, {WorkshopJob::kartaani, true},
+    {WorkshopJob::sips, true},        {WorkshopJob::rajoitin, false},  {WorkshopJob::lukko, true},
+    {WorkshopJob::kori, true},        {WorkshopJob::kytkin, false},    {WorkshopJob::putsari, false},
+    {WorkshopJob::mannat, false},     {WorkshopJob::ahto, true},       {WorkshopJob::Valitys, true},
+}};
+
+// The car by its number in the save file's car table; empty for none.
+constexpr LineCodec<CarId> kCarLine{
+    [](const CarId& car) { return IndexLine(SaveIndexOfCar(car)); },
+    [](std::string_view line) -> std::optional<CarId> {
+        auto index = ReadIndexLine(line);
+        if (!index) return std::nullopt;
+        return CarOfSaveIndex(static_cast<int>(*index));
+    },
+};
+
+constexpr LineCodec<Division> kDivisionLine{
+    [](const Division& d) { return std::string(DivisionText(d)); },
+    [](std::string_view line) { return DivisionFromText(line); },
+};
+
+// The sticker on the bonnet by its number in the sticker table; empty for none.
+constexpr LineCodec<std::int16_t> kStickerLine{
+    [](const std::int16_t& sticker) { return IndexLine(sticker); },
+    [](std::string_view line) -> std::optional<std::int16_t> {
+        auto index = ReadIndexLine(line);
+        if (!index || *index < 0 || *index > kStickerTableSize) return std::nullopt;
+        return static_cast<std::int16_t>(*index);
+    },
+};
+
+// A trophy or a world-tour country: "1" once won, "0" before.
+constexpr LineCodec<bool> kMarkLine{
+    [](const bool& won) { return std::string(won ? "1" : "0"); },
+    [](std::string_view line) -> std::optional<bool> { return NumericValue(line) == 1; },
+};
+
+// The file knows three levels; the fourth goes back in as the third.
+constexpr LineCodec<std::int16_t> kLevelLine{
+    [](const std::int16_t& level) { return IntLine(level > 2 ? 2 : level); },
+    [](std::string_view line) -> std::optional<std::int16_t> {
+        auto level = ReadIntLine(line);
+        if (!level || *level < 0 || *level > 3) return std::nullopt;
+        return static_cast<std::int16_t>(*level);
+    },
+};
+
+// The save file, field by field: 144 fixed lines, then the seven lists.
+template <class Lines, class Record>
+void SaveFields(Lines& io, Record& c) {
+    io.Int(c.Horsepower);
+    io.Int(c.Money);
+    io.Int(c.LoanDebt);
+    io.Coded(c.Car, kCarLine);
+    io.Text(c.DriverTeamName);
+    io.Coded(c.Division, kDivisionLine);
+    io.TextNumber(c.LongDivision);
+    io.Float(c.DivisionRacesLeft);
+    io.Float(c.LongRacesLeft);
+    io.Int(c.PlayerPoints);
+    io.Int(c.PlayerLongPoints);
+    io.Coded(c.SponsorIndex, kStickerLine);
+    io.TextNumber(c.SponsorPay);
+    io.TextNumber(c.CarWeight);
     for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali, Trophy::cuppokaali}) {
-        out.push_back(FlagLine(c.Trophies[t].OnShelf));   // 15 .. 22
-        out.push_back(c.Trophies[t].Mark);
+        io.Flag(c.Trophies[t].OnShelf);
+        io.Coded(c.Trophies[t].Won, kMarkLine);
     }
-    for (Trophy t : kClassTrophies) out.push_back(FlagLine(c.Trophies[t].OnShelf));  // 23 .. 28
-    for (Trophy t : kClassTrophies) out.push_back(c.Trophies[t].Mark);              // 29 .. 34
-    out.push_back(c.Cylinders);                                                       // 35
-    for (const auto& part : c.Parts) out.push_back(part);                             // 36 .. 49
-    out.push_back(FloatLine(c.TyreWear));                                             // 50
-    auto job = [&](WorkshopJob j, bool withOffered) {
-        out.push_back(IntLine(c.Workshop[j].Done));
-        if (withOffered) out.push_back(FlagLine(c.Workshop[j].Offered));
-    };
-    job(WorkshopJob::tasapaino, true);    // 51, 52
-    job(WorkshopJob::venttiilit, true);   // 53, 54
-    job(WorkshopJob::avarrettu, true);    // 55, 56
-    job(WorkshopJob::laskettu, true);     // 57, 58
-    job(WorkshopJob::vauhtipyora, true);  // 59, 60
-    job(WorkshopJob::kartaani, true);     // 61, 62
-    job(WorkshopJob::sips, true);         // 63, 64
-    job(WorkshopJob::rajoitin, false);    // 65
-    job(WorkshopJob::lukko, true);        // 66, 67
-    job(WorkshopJob::kori, true);         // 68, 69
-    job(WorkshopJob::kytkin, false);      // 70
-    job(WorkshopJob::putsari, false);     // 71
-    job(WorkshopJob::mannat, false);      // 72
-    job(WorkshopJob::ahto, true);         // 73, 74
-    job(WorkshopJob::Valitys, true);      // 75, 76
-    out.push_back(FlagLine(c.FinalDriveListOpen));          // 77
-    out.push_back(TextNumberLine(c.FrontClearance));        // 78
-    out.push_back(TextNumberLine(c.RearClearance));         // 79
-    out.push_back(TextNumberLine(c.BoostPressure));         // 80
-    out.push_back(IntLine(c.RacesWon));                     // 81
-    out.push_back(IntLine(c.RacesLost));                    // 82
-    out.push_back(IntLine(c.Score));                        // 83
-    for (auto p : c.RivalPoints) out.push_back(IntLine(p));       // 84 .. 92
-    for (auto p : c.LongRivalPoints) out.push_back(IntLine(p));   // 93 .. 101
-    for (const auto& n : c.RivalName) out.push_back(n);           // 102 .. 110
-    for (const auto& n : c.LongRivalName) out.push_back(n);       // 111 .. 119
-    out.push_back(TextNumberLine(c.RivalHorsepower));             // 120
-    out.push_back(TextNumberLine(c.RivalRatio));                  // 121
-    out.push_back(TextNumberLine(c.LongRivalHorsepower));         // 122
-    out.push_back(TextNumberLine(c.LongRivalRatio));              // 123
-    out.push_back(IntLine(c.Workshop[WorkshopJob::ilokaasu].Done));  // 124
-    for (int m = 0; m < kWorldMarkerCount; ++m)
-        out.push_back(FlagLine(c.World[static_cast<WorldMarker>(m)].Available));  // 125 .. 130
-    for (int m = 0; m < kWorldMarkerCount; ++m) out.push_back(c.World[static_cast<WorldMarker>(m)].Mark);  // 131 .. 136
-    // The file knows three levels; the fourth goes back in as the third.
-    out.push_back(IntLine(c.Difficulty > 2 ? 2 : c.Difficulty));  // 137
-    out.push_back(TextNumberLine(c.NitrousBottles));              // 138
-    out.push_back(FloatLine(c.TankRoom));                         // 139
-    out.push_back(FlagLine(c.FuelContractOpen));                  // 140
-    out.push_back(FlagLine(c.CheatsUsed));                        // 141
-    out.push_back(IntLine(c.Week));                               // 142
-    out.push_back(IntLine(c.Month));                              // 143
-    out.push_back(IntLine(c.Year));                               // 144
-    for (const auto* list : {&c.PartsInventory, &c.ShopEngines, &c.ShopHeads, &c.ShopCarburettors, &c.ShopGearboxes,
-                             &c.ShopTurbos, &c.ShopCoolers})
-        AddListLines(out, *list);
-    return out;
+    for (Trophy t : kClassTrophies) io.Flag(c.Trophies[t].OnShelf);
+    for (Trophy t : kClassTrophies) io.Coded(c.Trophies[t].Won, kMarkLine);
+    CarPartLines(io, c);
+    CarJobLines(io, c, kSaveJobs);
+    CarChassisLines(io, c);
+    io.Int(c.RacesWon);
+    io.Int(c.RacesLost);
+    io.Int(c.Score);
+    for (auto& p : c.RivalPoints) io.Int(p);
+    for (auto& p : c.LongRivalPoints) io.Int(p);
+    for (auto& n : c.RivalName) io.Text(n);
+    for (auto& n : c.LongRivalName) io.Text(n);
+    io.TextNumber(c.RivalHorsepower);
+    io.TextNumber(c.RivalRatio);
+    io.TextNumber(c.LongRivalHorsepower);
+    io.TextNumber(c.LongRivalRatio);
+    io.Bit(c.Workshop[WorkshopJob::ilokaasu].Done);
+    for (int m = 0; m < kWorldMarkerCount; ++m) io.Flag(c.World[static_cast<WorldMarker>(m)].Available);
+    for (int m = 0; m < kWorldMarkerCount; ++m) io.Coded(c.World[static_cast<WorldMarker>(m)].Won, kMarkLine);
+    io.Coded(c.Difficulty, kLevelLine);
+    io.TextNumber(c.NitrousBottles);
+    io.Float(c.TankRoom);
+    io.Flag(c.FuelContractOpen);
+    io.Flag(c.CheatsUsed);
+    io.Int(c.Week);
+    io.Int(c.Month);
+    io.Int(c.Year);
+    CarListLines(io, c);
+}
+
+}  // namespace
+
+std::vector<std::string> SaveLines(const CareerState& c) {
+    LineWriter out;
+    SaveFields(out, c);
+    return out.Lines();
 }
 
 std::optional<std::string> ReadSaveLines(const std::vector<std::string>& lines, CareerState& c) {
     if (lines.size() < kFixedLines) return UnreadableFileMessage(kSaveFile, kSaveKeep, 0);
     LineReader in(lines);
-
-    in.Int(c.Horsepower);
-    in.Int(c.Money);
-    in.Int(c.LoanDebt);
-    if (auto car = in.Index()) c.Car = CarOfSaveIndex(static_cast<int>(*car));
-    in.Text(c.DriverTeamName);
+    SaveFields(in, c);
     c.DriverName = c.DriverTeamName;
-    in.Text(c.Division);
-    in.Text(c.LongDivision);
-    in.Float(c.DivisionRacesLeft);
-    in.Float(c.LongRacesLeft);
-    in.Int(c.PlayerPoints);
-    in.Int(c.PlayerLongPoints);
-    int sponsorLine = in.Position();
-    if (auto sponsor = in.Index()) {
-        if (*sponsor < 0 || *sponsor > kStickerTableSize) in.Bad(sponsorLine);
-        else c.SponsorIndex = static_cast<std::int16_t>(*sponsor);
-    }
-    in.TextNumber(c.SponsorPay);
-    in.TextNumber(c.CarWeight);
-    for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali, Trophy::cuppokaali}) {
-        in.Flag(c.Trophies[t].OnShelf);
-        in.Text(c.Trophies[t].Mark);
-    }
-    for (Trophy t : kClassTrophies) in.Flag(c.Trophies[t].OnShelf);
-    for (Trophy t : kClassTrophies) in.Text(c.Trophies[t].Mark);
-    in.Text(c.Cylinders);
-    for (auto& part : c.Parts) in.Text(part);
-    in.Float(c.TyreWear);
-    auto job = [&](WorkshopJob j, bool withOffered) {
-        in.Int(c.Workshop[j].Done);
-        if (withOffered) in.Flag(c.Workshop[j].Offered);
-    };
-    job(WorkshopJob::tasapaino, true);
-    job(WorkshopJob::venttiilit, true);
-    job(WorkshopJob::avarrettu, true);
-    job(WorkshopJob::laskettu, true);
-    job(WorkshopJob::vauhtipyora, true);
-    job(WorkshopJob::kartaani, true);
-    job(WorkshopJob::sips, true);
-    job(WorkshopJob::rajoitin, false);
-    job(WorkshopJob::lukko, true);
-    job(WorkshopJob::kori, true);
-    job(WorkshopJob::kytkin, false);
-    job(WorkshopJob::putsari, false);
-    job(WorkshopJob::mannat, false);
-    job(WorkshopJob::ahto, true);
-    job(WorkshopJob::Valitys, true);
-    in.Flag(c.FinalDriveListOpen);
-    in.TextNumber(c.FrontClearance);
-    in.TextNumber(c.RearClearance);
-    in.TextNumber(c.BoostPressure);
-    in.Int(c.RacesWon);
-    in.Int(c.RacesLost);
-    in.Int(c.Score);
-    for (auto& p : c.RivalPoints) in.Int(p);
-    for (auto& p : c.LongRivalPoints) in.Int(p);
-    for (auto& n : c.RivalName) in.Text(n);
-    for (auto& n : c.LongRivalName) in.Text(n);
-    in.TextNumber(c.RivalHorsepower);
-    in.TextNumber(c.RivalRatio);
-    in.TextNumber(c.LongRivalHorsepower);
-    in.TextNumber(c.LongRivalRatio);
-    in.Int(c.Workshop[WorkshopJob::ilokaasu].Done);
-    for (int m = 0; m < kWorldMarkerCount; ++m) in.Flag(c.World[static_cast<WorldMarker>(m)].Available);
-    for (int m = 0; m < kWorldMarkerCount; ++m) in.Text(c.World[static_cast<WorldMarker>(m)].Mark);
-    int difficultyLine = in.Position();
-    std::int16_t difficulty = 0;
-    in.Int(difficulty);
-    if (difficulty < 0 || difficulty > 3) in.Bad(difficultyLine);
-    else if (in.Ok()) c.Difficulty = difficulty;
-    in.TextNumber(c.NitrousBottles);
-    in.Float(c.TankRoom);
-    in.Flag(c.FuelContractOpen);
-    in.Flag(c.CheatsUsed);
-    in.Int(c.Week);
-    in.Int(c.Month);
-    in.Int(c.Year);
-    for (auto* list : {&c.PartsInventory, &c.ShopEngines, &c.ShopHeads, &c.ShopCarburettors, &c.ShopGearboxes,
-                       &c.ShopTurbos, &c.ShopCoolers})
-        in.List(*list);
-
     // A class or world trophy that has been won is on the shelf whatever its flag says.
     for (Trophy t : kClassTrophies)
-        if (NumericValue(c.Trophies[t].Mark) == 1) c.Trophies[t].OnShelf = true;
+        if (c.Trophies[t].Won) c.Trophies[t].OnShelf = true;
     return in.Message(kSaveFile, kSaveKeep);
 }
 

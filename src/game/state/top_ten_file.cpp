@@ -1,4 +1,4 @@
-#include "state/top_ten.h"
+#include "state/top_ten_file.h"
 
 #include <array>
 

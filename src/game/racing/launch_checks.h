@@ -1,0 +1,17 @@
+#pragma once
+// What a car must have before it may start a race, in the order the mechanic
+// looks: the parts it cannot run without, then whether they fit together.
+#include <optional>
+#include <string_view>
+
+#include "state/career_state.h"
+
+namespace kirivo {
+
+// The message for the first missing part, or none.
+std::optional<std::string_view> MissingPartRefusal(const CareerState& career);
+// The message for the first parts that do not fit together (the car's figures
+// must be up to date, as they name the fuel system and the cylinders), or none.
+std::optional<std::string_view> MismatchRefusal(const CareerState& career);
+
+}  // namespace kirivo

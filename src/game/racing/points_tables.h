@@ -1,0 +1,34 @@
+#pragma once
+// The points tables `Taulukko`: both seasons' standings, the sabotage order
+// and the rivals' figures for sale.
+namespace kirivo {
+
+struct GameContext;
+
+struct PointsTableState {
+    bool SabotageOrdered = false;  // the next rival's car will be got at
+    bool SabotageButtonEnabled = true;
+};
+
+class PointsTables {
+public:
+    explicit PointsTables(GameContext& context) : ctx_(context) {}
+    const PointsTableState& State() const { return state_; }
+
+    // The hub's points-table button, and the screen's "Sulje".
+    void Open();
+    void Close();
+    void OrderSabotage();  // Sabotoi 300
+    void BuyRivalInfo();   // the next rivals' figures for 50 marks
+
+    // The race carries out the order; once the lights are up or the race is
+    // over, the order is spent.
+    void SpendSabotageOrder() { state_.SabotageOrdered = false; }
+    void ReopenSabotage() { state_.SabotageButtonEnabled = true; }
+
+private:
+    GameContext& ctx_;
+    PointsTableState state_;
+};
+
+}  // namespace kirivo

@@ -1,0 +1,45 @@
+#pragma once
+// Which screens and panels are showing. The rules open and close screens by
+// changing this set; the Qt layer makes its widgets match after every event.
+#include <bitset>
+
+namespace kirivo {
+
+// Every screen and panel the game has, by its name in the game.
+enum class Screen : int {
+    Kirivo,     // the hub
+    Talli2,     // garage panel over the hub
+    Tyosto,     // engine workshop panel over the hub
+    Kauppa,     // car dealer
+    Tekniikka,  // parts shop
+    Saadot,     // adjustments
+    Taulukko,   // points tables
+    Asetukset,  // save dialog "Tilanteet"
+    Tie,        // quarter-mile race
+    Alku,       // start screen
+    Loppu,      // end of the game
+    Topten,     // honour board
+    Count,
+};
+inline constexpr int kScreenCount = static_cast<int>(Screen::Count);
+
+class Screens {
+public:
+    bool IsVisible(Screen s) const { return visible_.test(Index(s)); }
+    void Show(Screen s) { visible_.set(Index(s)); }
+    void Hide(Screen s) { visible_.reset(Index(s)); }
+    void HideAll() { visible_.reset(); }
+    // What a menu button does first: every screen and panel that the screen it
+    // opens could overlap goes away.
+    void HideOverlapping() {
+        for (Screen s : {Screen::Kauppa, Screen::Talli2, Screen::Tekniikka, Screen::Tyosto, Screen::Saadot,
+                         Screen::Taulukko, Screen::Asetukset})
+            Hide(s);
+    }
+
+private:
+    static int Index(Screen s) { return static_cast<int>(s); }
+    std::bitset<kScreenCount> visible_;
+};
+
+}  // namespace kirivo

@@ -1,0 +1,36 @@
+#pragma once
+// Where the game finds its own files (pictures, sounds, data beside the
+// program) and where it keeps the player's (saves, parked cars, the board).
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kirivo {
+
+class Host;
+
+class GameFiles {
+public:
+    GameFiles(Host& host, std::filesystem::path gameDir, std::filesystem::path saveDir)
+        : host_(host), gameDir_(std::move(gameDir)), saveDir_(std::move(saveDir)) {}
+
+    const std::filesystem::path& GameDir() const { return gameDir_; }
+    const std::filesystem::path& SaveDir() const { return saveDir_; }
+    std::filesystem::path SavePath(const std::string& fileName) const { return saveDir_ / fileName; }
+    // A file below the game folder, found without regard to case; empty when missing.
+    std::string AssetPath(std::string_view relative) const;
+    // The files of the save folder whose names end in `extension` (any case), sorted.
+    std::vector<std::string> SavedFiles(std::string_view extension) const;
+
+    // Lines of a rival-name file of data/ (nine names); a missing or short file
+    // is reported to the player and the missing names stay empty.
+    std::vector<std::string> ReadRivalNames(std::string_view fileName) const;
+
+private:
+    Host& host_;
+    std::filesystem::path gameDir_;
+    std::filesystem::path saveDir_;
+};
+
+}  // namespace kirivo
