@@ -5,17 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/cars/adjustments_screen.h"
-#include "ui/cars/dealer_screen.h"
-#include "ui/cars/parts_shop_screen.h"
-#include "ui/hub/hub_screen.h"
-#include "ui/racing/points_table_screen.h"
-#include "ui/racing/race_screen.h"
-#include "ui/shell/start_screen.h"
-#include "ui/state/end_screen.h"
-#include "ui/state/save_dialog.h"
-#include "ui/state/saves_layout.h"
-#include "ui/state/top_ten_screen.h"
+#include "hub/hub.h"
+#include "shell/game_sound.h"
+#include "ui/screen_table.h"
 
 namespace kirivo::ui {
 namespace {
@@ -26,98 +18,46 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
     : QWidget(parent), game_(game) {
     setFixedSize(800, 600);
     setWindowTitle(QStringLiteral("Kirivo"));
-    hub_ = new HubScreen(game_, pictures, [this] { SyncAll(); }, this);
-    dealer_ = new DealerScreen(game_, pictures, [this] { SyncAll(); }, this);
-    dealer_->hide();
-    tables_ = new PointsTableScreen(game_, pictures, [this] { SyncAll(); }, this);
-    tables_->hide();
-    shop_ = new PartsShopScreen(game_, pictures, [this] { SyncAll(); }, this);
-    shop_->hide();
-    adjustments_ = new AdjustmentsScreen(game_, pictures, [this] { SyncAll(); }, this);
-    adjustments_->hide();
-    race_ = new RaceScreen(game_, pictures, host, [this] { SyncAll(); }, this);
-    race_->hide();
-    end_ = new EndScreen(game_, pictures, [this] { SyncAll(); }, this);
-    end_->hide();
-    topTen_ = new TopTenScreen(game_, pictures, [this] { SyncAll(); }, this);
-    topTen_->move(saves_layout::kBoard.topLeft());
-    topTen_->hide();
-    start_ = new StartScreen(game_, pictures, [this] { SyncAll(); }, this);
-    start_->hide();
-    // A box opened by a loading step (a missing rival file) holds the bar, so no step runs twice.
-    host.AddGameTimer(&start_->LoadingTimer());
-    saves_ = new SaveDialog(game_, pictures, [this] { SyncAll(); }, this);
-    saves_->move(saves_layout::kDialog.topLeft());
-    saves_->hide();
-
-    hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
-    connect(&hubTimer_, &QTimer::timeout, this, [this] {
-        game_.HubTick();
-        SyncAll();
-    });
-    host.AddGameTimer(&hubTimer_);
+    if (auto missing = ScreenWithoutWidget(ScreenTable()))
+        qFatal("Kirivo: screen %d has no widget in the screen table", static_cast<int>(*missing));
+    const ScreenKit kit{game_, pictures, host, [this] { SyncAll(); }};
+    std::size_t layer = 0;
+    for (const ScreenEntry& entry : ScreenTable()) {
+        GameScreen* screen = entry.Make(kit, this);
+        screen->hide();
+        screens_[static_cast<std::size_t>(entry.Which)] = screen;
+        order_[layer++] = entry.Which;
+    }
 
     // The music streams on its own; this only passes on "the track ended".
     soundTimer_.setInterval(kSoundUpdateMs);
     connect(&soundTimer_, &QTimer::timeout, this, [this] {
-        game_.MenuPlayer().Update();
-        game_.RacePlayer().Update();
-        game_.IntroPlayer().Update();
-        if (game_.TrackStartPending() && !trackStartTimer_.isActive()) trackStartTimer_.start();
+        GameSound& sound = game_.Sound();
+        sound.Menu().Update();
+        sound.Race().Update();
+        sound.Intro().Update();
+        if (sound.TrackStartPending() && !trackStartTimer_.isActive()) trackStartTimer_.start();
     });
     soundTimer_.start();
 
     trackStartTimer_.setSingleShot(true);
-    trackStartTimer_.setInterval(Game::kTrackStartDelayMs);
-    connect(&trackStartTimer_, &QTimer::timeout, this, [this] { game_.StartPendingTrack(); });
+    trackStartTimer_.setInterval(GameSound::kTrackStartDelayMs);
+    connect(&trackStartTimer_, &QTimer::timeout, this, [this] { game_.Sound().StartPendingTrack(); });
 
     SyncAll();
 }
 
 void GameCanvas::SyncAll() {
-    hub_->setVisible(game_.IsVisible(Screen::Kirivo));
-    hub_->Sync();
-    dealer_->setVisible(game_.IsVisible(Screen::Kauppa));
-    if (game_.IsVisible(Screen::Kauppa)) {
-        dealer_->raise();
-        dealer_->Sync();
-    }
-    tables_->setVisible(game_.IsVisible(Screen::Taulukko));
-    if (game_.IsVisible(Screen::Taulukko)) {
-        tables_->raise();
-        tables_->Sync();
-    }
-    // The parts shop keeps its refresh timer in step while hidden.
-    shop_->setVisible(game_.IsVisible(Screen::Tekniikka));
-    if (game_.IsVisible(Screen::Tekniikka)) shop_->raise();
-    shop_->Sync();
-    adjustments_->setVisible(game_.IsVisible(Screen::Saadot));
-    if (game_.IsVisible(Screen::Saadot)) {
-        adjustments_->raise();
-        adjustments_->Sync();
-    }
-    // The race screen also keeps its timers in step while hidden.
-    race_->setVisible(game_.IsVisible(Screen::Tie));
-    if (game_.IsVisible(Screen::Tie)) race_->raise();
-    race_->Sync();
-    // The end of the game, the honour board, the start screen and the save
-    // dialog lie over everything else, in this order.
-    auto syncOnTop = [this](auto* screen, Screen which) {
-        screen->setVisible(game_.IsVisible(which));
-        if (game_.IsVisible(which)) screen->raise();
+    for (Screen which : order_) {
+        GameScreen* screen = ScreenWidget(which);
+        const bool visible = game_.Screens().IsVisible(which);
+        screen->SyncTimers();
+        screen->setVisible(visible);
+        if (!visible) continue;
+        screen->raise();
         screen->Sync();
-    };
-    syncOnTop(end_, Screen::Loppu);
-    syncOnTop(topTen_, Screen::Topten);
-    syncOnTop(start_, Screen::Alku);
-    syncOnTop(saves_, Screen::Asetukset);
-    if (game_.Hub.RefreshRunning) {
-        if (hubTimer_.interval() != game_.Hub.RefreshIntervalMs) hubTimer_.setInterval(game_.Hub.RefreshIntervalMs);
-        if (!hubTimer_.isActive()) hubTimer_.start();
-    } else {
-        hubTimer_.stop();
     }
-    if (game_.QuitRequested()) emit QuitRequested();
+    if (game_.Hub().State().QuitRequested) emit QuitRequested();
 }
 
 GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {

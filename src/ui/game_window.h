@@ -1,28 +1,19 @@
 #pragma once
-// The game's canvas: every screen on one 800 × 600 surface, the game's timers,
-// and the window around it (a plain window, or the whole screen with the
-// canvas scaled and the aspect kept).
+// The game's canvas: every screen on one 800 × 600 surface, made from the
+// screen table and kept in line with the rules after every event; the sound
+// updates; and the window around it (a plain window, or the whole screen with
+// the canvas scaled and the aspect kept).
 #include <QGraphicsView>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
+#include <array>
 
 #include "game.h"
+#include "ui/game_screen.h"
 #include "ui/pictures.h"
 #include "ui/qt_host.h"
 
 namespace kirivo::ui {
-
-class HubScreen;
-class DealerScreen;
-class RaceScreen;
-class PointsTableScreen;
-class PartsShopScreen;
-class AdjustmentsScreen;
-class StartScreen;
-class SaveDialog;
-class TopTenScreen;
-class EndScreen;
 
 class GameCanvas : public QWidget {
     Q_OBJECT
@@ -30,36 +21,22 @@ public:
     GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* parent = nullptr);
 
     // Brings every screen in line with the game and reacts to what the last
-    // event asked for (quitting, the next music track, the refresh interval).
+    // event asked for (quitting).
     void SyncAll();
-    HubScreen* Hub() const { return hub_; }
-    DealerScreen* Dealer() const { return dealer_; }
-    RaceScreen* Race() const { return race_; }
-    PointsTableScreen* PointsTables() const { return tables_; }
-    PartsShopScreen* PartsShop() const { return shop_; }
-    AdjustmentsScreen* Adjustments() const { return adjustments_; }
-    StartScreen* Start() const { return start_; }
-    SaveDialog* Saves() const { return saves_; }
-    TopTenScreen* TopTen() const { return topTen_; }
-    EndScreen* End() const { return end_; }
-    QTimer& HubTimer() { return hubTimer_; }
+
+    GameScreen* ScreenWidget(Screen which) const { return screens_[static_cast<std::size_t>(which)]; }
+    template <class T>
+    T* Get(Screen which) const {
+        return static_cast<T*>(ScreenWidget(which));
+    }
 
 signals:
     void QuitRequested();
 
 private:
     Game& game_;
-    HubScreen* hub_ = nullptr;
-    DealerScreen* dealer_ = nullptr;
-    RaceScreen* race_ = nullptr;
-    PointsTableScreen* tables_ = nullptr;
-    PartsShopScreen* shop_ = nullptr;
-    AdjustmentsScreen* adjustments_ = nullptr;
-    StartScreen* start_ = nullptr;
-    SaveDialog* saves_ = nullptr;
-    TopTenScreen* topTen_ = nullptr;
-    EndScreen* end_ = nullptr;
-    QTimer hubTimer_;
+    std::array<GameScreen*, kScreenCount> screens_{};
+    std::array<Screen, kScreenCount> order_{};  // bottom to top
     QTimer soundTimer_;
     QTimer trackStartTimer_;
 };

@@ -10,6 +10,7 @@
 
 #include "ui/cars/adjustments_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -17,7 +18,6 @@ using namespace adjustments_layout;
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 template <typename Table>
 QString Entry(const Table& table, int index) {
@@ -146,8 +146,7 @@ void ChassisSideView::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------------------
 // The screen
 
-AdjustmentsScreen::AdjustmentsScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -156,39 +155,36 @@ AdjustmentsScreen::AdjustmentsScreen(Game& game, Pictures& pictures, std::functi
     background_ = pictures_.Get(QStringLiteral("kuvat/säädöt.jpg"), QSize(800, 600));
 
     // --- chassis: the side view between the front and rear clearance sliders
-    tausta_ = new ChassisSideView(pictures_, [this] {
-        game_.AdjustmentsHelp(AdjustmentHelp::SideView);
-        changed_();
-    }, this);
-    tausta_->setObjectName(QStringLiteral("Tausta"));
-    tausta_->setGeometry(kSideView);
+    sideView_ = new ChassisSideView(pictures_, Act([this] { game_.Adjustments().Help(AdjustmentHelp::SideView); }), this);
+    sideView_->setObjectName(QStringLiteral("Tausta"));
+    sideView_->setGeometry(kSideView);
     // Position 1 is the highest body, so the sliders read like scroll bars: 1 at the top.
-    saato1_ = AddSlider("säätö1", Qt::Vertical, kFrontSlider, 1, 30, &Game::SetFrontClearance);
-    saato2_ = AddSlider("säätö2", Qt::Vertical, kRearSlider, 1, 30, &Game::SetRearClearance);
+    frontClearanceSlider_ = AddSlider("säätö1", Qt::Vertical, kFrontSlider, 1, 30, &Adjustments::SetFrontClearance);
+    rearClearanceSlider_ = AddSlider("säätö2", Qt::Vertical, kRearSlider, 1, 30, &Adjustments::SetRearClearance);
     auto addClearance = [&](const char* name, const QRect& slider, const QString& end) {
         QRect box(QPoint(slider.center().x() - kClearanceReadout.width() / 2 + 1, kClearanceReadoutY),
                   kClearanceReadout);
-        auto* label = AddLabel(QString(), box, 16, true, "readout");
+        auto* label = AddLabel(this, QString(), box, 16, true, "readout");
         label->setObjectName(QString::fromUtf8(name));
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
-        auto* caption = AddLabel(end, box.translated(0, box.height() + 2).adjusted(-6, 0, 6, -8), 11, false, "caption");
+        auto* caption = AddLabel(this, end, box.translated(0, box.height() + 2).adjusted(-6, 0, 6, -8), 11, false, "caption");
         caption->setAlignment(Qt::AlignCenter);
         return label;
     };
-    maavara1_ = addClearance("maavara1", kFrontSlider, QStringLiteral("Keula"));
-    maavara2_ = addClearance("maavara2", kRearSlider, QStringLiteral("Perä"));
+    frontClearance_ = addClearance("maavara1", kFrontSlider, QStringLiteral("Keula"));
+    rearClearance_ = addClearance("maavara2", kRearSlider, QStringLiteral("Perä"));
 
     // --- tyre pressures: a column per axle, the read-out in the gap of its caption
     const int px = kPressurePanel.x() + kPanelInset;
-    AddLabel(QStringLiteral("ILMANPAINE"), QRect(px, kPressurePanel.y() + 8, 356, 20), 15, true)
-        ->setObjectName(QStringLiteral("Label10"));
+    AddLabel(this, QStringLiteral("ILMANPAINE"), QRect(px, kPressurePanel.y() + 8, 356, 20), 15, true)
+        ->setObjectName(QStringLiteral("PressureHeading"));
     auto addTyre = [&](int column, const char* captionName, const QString& caption, const char* readoutName,
                        const char* pictureName, const char* sliderName, void (Game::*set)(int), QLabel*& readout,
                        QLabel*& picture) {
         const int x = px + column * kTyreColumnStep;
-        auto* label = AddLabel(caption, QRect(x, kTyreCaptionY, kTyreColumnStep - 6, 20), 12, true);
+        auto* label = AddLabel(this, caption, QRect(x, kTyreCaptionY, kTyreColumnStep - 6, 20), 12, true);
         label->setObjectName(QString::fromUtf8(captionName));
         readout = AddGapReadout(label, caption.left(caption.indexOf(QLatin1Char(' '))), 56);
         readout->setObjectName(QString::fromUtf8(readoutName));
@@ -198,104 +194,95 @@ AdjustmentsScreen::AdjustmentsScreen(Game& game, Pictures& pictures, std::functi
         picture->setAlignment(Qt::AlignCenter);
         return AddSlider(sliderName, Qt::Vertical, QRect(x + kTyreSliderX, kTyrePictureY - 6, 26, 102), 0, 7, set);
     };
-    etupaineSaato_ = addTyre(0, "Label11", QStringLiteral("Eturenkaat                  bar"), "Etupaine", "Eturengas",
-                             "Etupainesäätö", &Game::SetFrontPressure, etupaine_, eturengas_);
-    takapaineSaato_ = addTyre(1, "Label12", QStringLiteral("Takarenkaat                bar"), "Takapaine",
-                              "Takarengas", "Takapainesäätö", &Game::SetRearPressure, takapaine_, takarengas_);
+    frontPressureSlider_ = addTyre(0, "FrontTyreCaption", QStringLiteral("Eturenkaat                  bar"), "Etupaine", "Eturengas",
+                             "Etupainesäätö", &Adjustments::SetFrontPressure, frontPressure_, frontTyre_);
+    rearPressureSlider_ = addTyre(1, "RearTyreCaption", QStringLiteral("Takarenkaat                bar"), "Takapaine",
+                              "Takarengas", "Takapainesäätö", &Adjustments::SetRearPressure, rearPressure_, rearTyre_);
 
     // --- engine: gearing, ignition timing, boost
     const int ex = kEnginePanel.x() + kPanelInset;
     const int readoutX = ex + kEngineSliderWidth + 14;
     auto engineRow = [&](int row, const QString& caption) {
         const int y = kEngineRowY + row * kEngineRowStep;
-        AddLabel(caption, QRect(ex, y, 200, 14), 11, true, "caption");
+        AddLabel(this, caption, QRect(ex, y, 200, 14), 11, true, "caption");
         return QRect(ex, y + 16, kEngineSliderWidth, 22);
     };
-    valitykset_ = AddSlider("Välitykset", Qt::Horizontal, engineRow(0, QStringLiteral("Välitykset")), 0, 4,
-                            &Game::SetGearSetting);
-    valitys_ = AddLabel(QString(), QRect(readoutX, kEngineRowY + 14, kEnginePanel.right() - readoutX - 10, 24), 14,
+    gearSlider_ = AddSlider("Välitykset", Qt::Horizontal, engineRow(0, QStringLiteral("Välitykset")), 0, 4,
+                            &Adjustments::SetGearSetting);
+    gearReadout_ = AddLabel(this, QString(), QRect(readoutX, kEngineRowY + 14, kEnginePanel.right() - readoutX - 10, 24), 14,
                         true, "readout");
-    valitys_->setObjectName(QStringLiteral("Välitys"));
-    valitys_->setAlignment(Qt::AlignCenter);
-    jakaja_ = AddSlider("jakaja", Qt::Horizontal, engineRow(1, QStringLiteral("Virranjakaja")), -6, 6,
-                        &Game::SetIgnitionTiming);
-    jakaja_->setToolTip(QStringLiteral("Virranjakajan säätö: Vasemmalle=Ennakkoon. Oikealle=Myöhäseen"));
-    bsaato_ = AddSlider("bsäätö", Qt::Horizontal, engineRow(2, QStringLiteral("Ahtopaine")), 0, 1, &Game::SetBoost);
+    gearReadout_->setObjectName(QStringLiteral("Välitys"));
+    gearReadout_->setAlignment(Qt::AlignCenter);
+    ignitionSlider_ = AddSlider("jakaja", Qt::Horizontal, engineRow(1, QStringLiteral("Virranjakaja")), -6, 6,
+                        &Adjustments::SetIgnitionTiming);
+    ignitionSlider_->setToolTip(QStringLiteral("Virranjakajan säätö: Vasemmalle=Ennakkoon. Oikealle=Myöhäseen"));
+    boostSlider_ = AddSlider("bsäätö", Qt::Horizontal, engineRow(2, QStringLiteral("Ahtopaine")), 0, 1, &Adjustments::SetBoost);
     const int boostY = kEngineRowY + 2 * kEngineRowStep + 14;
-    bar_ = AddLabel(QString(), QRect(readoutX, boostY, 64, 24), 14, true, "readout");
-    bar_->setObjectName(QStringLiteral("bar"));
-    bar_->setAlignment(Qt::AlignCenter);
-    AddLabel(QStringLiteral("Bar"), QRect(readoutX + 70, boostY, 50, 24), 14, true)
-        ->setObjectName(QStringLiteral("Label6"));
+    boostReadout_ = AddLabel(this, QString(), QRect(readoutX, boostY, 64, 24), 14, true, "readout");
+    boostReadout_->setObjectName(QStringLiteral("bar"));
+    boostReadout_->setAlignment(Qt::AlignCenter);
+    AddLabel(this, QStringLiteral("Bar"), QRect(readoutX + 70, boostY, 50, 24), 14, true)
+        ->setObjectName(QStringLiteral("BarUnit"));
 
     // --- nitrous: mixture, nozzle and the system check
     const int nx = kNitrousPanel.x() + kPanelInset;
     const int ny = kNitrousPanel.y();
-    AddLabel(QStringLiteral("Ilokaasujärjestelmän Säädöt"), QRect(nx, ny + 4, 366, 20), 15, true)
-        ->setObjectName(QStringLiteral("Label1"));
+    AddLabel(this, QStringLiteral("Ilokaasujärjestelmän Säädöt"), QRect(nx, ny + 4, 366, 20), 15, true)
+        ->setObjectName(QStringLiteral("NitrousHeading"));
     auto nitrousRow = [&](int y, const char* captionName, const QString& caption, const QString& low,
                           const QString& high, const char* sliderName, int max, void (Game::*set)(int)) {
-        AddLabel(caption, QRect(nx, y, 200, 14), 11, true, "caption")->setObjectName(QString::fromUtf8(captionName));
-        AddLabel(low, QRect(nx, y + 16, kNitrousSliderX - nx - 4, 22), 12, false);
-        AddLabel(high, QRect(kNitrousSliderX + kNitrousSliderWidth + 6, y + 16, 60, 22), 12, false);
+        AddLabel(this, caption, QRect(nx, y, 200, 14), 11, true, "caption")->setObjectName(QString::fromUtf8(captionName));
+        AddLabel(this, low, QRect(nx, y + 16, kNitrousSliderX - nx - 4, 22), 12, false);
+        AddLabel(this, high, QRect(kNitrousSliderX + kNitrousSliderWidth + 6, y + 16, 60, 22), 12, false);
         return AddSlider(sliderName, Qt::Horizontal, QRect(kNitrousSliderX, y + 16, kNitrousSliderWidth, 22), 0,
                          max, set);
     };
-    seos_ = nitrousRow(ny + 26, "Label2", QStringLiteral("Kaasun seos"), QStringLiteral("Ilmaa"),
-                       QStringLiteral("Kaasua"), "Seos", 3, &Game::SetNitrousMixture);
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(kNitrousPanel.right() - 12 - 64, ny + 41, 64, 24);
-    text1_->setReadOnly(true);
-    text1_->setFocusPolicy(Qt::NoFocus);
-    text1_->setAlignment(Qt::AlignCenter);
-    text1_->setFont(style::Font(14, true));
-    text1_->setToolTip(QStringLiteral("Ilman suhde kaasuseokseen"));
-    suutin_ = nitrousRow(ny + 68, "Label5", QStringLiteral("Suutinventtiili"), QStringLiteral("Kiinni"),
-                         QStringLiteral("Auki"), "Suutin", 5, &Game::SetNitrousNozzle);
-    ilovarmuus_ = AddButton(QStringLiteral("Tarkastuta järjestelmä 100 mk"), QRect(nx, ny + 112, 280, 28), [this] {
-        game_.BuyNitrousCheck();
-    });
-    ilovarmuus_->setObjectName(QStringLiteral("Ilovarmuus"));
+    mixtureSlider_ = nitrousRow(ny + 26, "MixtureCaption", QStringLiteral("Kaasun seos"), QStringLiteral("Ilmaa"),
+                       QStringLiteral("Kaasua"), "Seos", 3, &Adjustments::SetNitrousMixture);
+    mixtureReadout_ = new QLineEdit(this);
+    mixtureReadout_->setObjectName(QStringLiteral("MixtureReadout"));
+    mixtureReadout_->setGeometry(kNitrousPanel.right() - 12 - 64, ny + 41, 64, 24);
+    mixtureReadout_->setReadOnly(true);
+    mixtureReadout_->setFocusPolicy(Qt::NoFocus);
+    mixtureReadout_->setAlignment(Qt::AlignCenter);
+    mixtureReadout_->setFont(style::Font(14, true));
+    mixtureReadout_->setToolTip(QStringLiteral("Ilman suhde kaasuseokseen"));
+    nozzleSlider_ = nitrousRow(ny + 68, "NozzleCaption", QStringLiteral("Suutinventtiili"), QStringLiteral("Kiinni"),
+                         QStringLiteral("Auki"), "Suutin", 5, &Adjustments::SetNitrousNozzle);
+    nitrousCheck_ = AddActionButton(QStringLiteral("Tarkastuta järjestelmä 100 mk"), QRect(nx, ny + 112, 280, 28),
+                                    [this] { game_.Adjustments().BuyNitrousCheck(); });
+    nitrousCheck_->setObjectName(QStringLiteral("Ilovarmuus"));
 
     // --- gauges and the computer speed
     const int gx = kGaugePanel.x() + kPanelInset;
     const int gy = kGaugePanel.y();
-    label9_ = AddLabel(QStringLiteral("Mittaristo"), QRect(gx, gy + 4, 120, 20), 15, true);
-    label9_->setObjectName(QStringLiteral("Label9"));
-    label9_->setCursor(Qt::PointingHandCursor);
-    label9_->installEventFilter(this);
-    check1_ = AddCheck("Check1", QStringLiteral("Digitaali mittari"), QRect(gx, gy + 32, 180, 24),
-                       &Game::ClickDigitalGauge);
-    check2_ = AddCheck("Check2", QStringLiteral("Analogi mittari"), QRect(gx, gy + 60, 180, 24),
-                       &Game::ClickAnalogueGauge);
-    check3_ = AddCheck("Check3", QStringLiteral("Vakio kierrokset"), QRect(gx, gy + 88, 180, 24),
-                       &Game::ClickConstantRevs);
+    gaugeHeading_ = AddLabel(this, QStringLiteral("Mittaristo"), QRect(gx, gy + 4, 120, 20), 15, true);
+    gaugeHeading_->setObjectName(QStringLiteral("GaugeHeading"));
+    gaugeHeading_->setCursor(Qt::PointingHandCursor);
+    gaugeHeading_->installEventFilter(this);
+    digitalBox_ = AddCheck("DigitalGauge", QStringLiteral("Digitaali mittari"), QRect(gx, gy + 32, 180, 24),
+                       &Adjustments::ClickDigitalGauge);
+    analogueBox_ = AddCheck("AnalogueGauge", QStringLiteral("Analogi mittari"), QRect(gx, gy + 60, 180, 24),
+                       &Adjustments::ClickAnalogueGauge);
+    constantRevsBox_ = AddCheck("ConstantRevs", QStringLiteral("Vakio kierrokset"), QRect(gx, gy + 88, 180, 24),
+                       &Adjustments::ClickConstantRevs);
     const int speedWidth = kGaugePanel.right() - 12 - kGaugeRightX;
-    AddLabel(QStringLiteral("Tietokoneen nopeus"), QRect(kGaugeRightX, gy + 32, speedWidth, 14), 11, true, "caption");
-    nopeus_ = AddSlider("Nopeus", Qt::Horizontal, QRect(kGaugeRightX, gy + 48, speedWidth, 22), 0, 4,
-                        &Game::SetComputerSpeed);
-    teksti_ = AddLabel(QString(), QRect(kGaugeRightX, gy + 78, speedWidth, 26), 14, true, "readout");
-    teksti_->setObjectName(QStringLiteral("teksti"));
-    teksti_->setAlignment(Qt::AlignCenter);
-    teksti_->setToolTip(QStringLiteral("Tietokoneesi nopeus"));
-    teksti_->setCursor(Qt::PointingHandCursor);
-    teksti_->installEventFilter(this);
+    AddLabel(this, QStringLiteral("Tietokoneen nopeus"), QRect(kGaugeRightX, gy + 32, speedWidth, 14), 11, true, "caption");
+    speedSlider_ = AddSlider("Nopeus", Qt::Horizontal, QRect(kGaugeRightX, gy + 48, speedWidth, 22), 0, 4,
+                        &Adjustments::SetComputerSpeed);
+    speedReadout_ = AddLabel(this, QString(), QRect(kGaugeRightX, gy + 78, speedWidth, 26), 14, true, "readout");
+    speedReadout_->setObjectName(QStringLiteral("teksti"));
+    speedReadout_->setAlignment(Qt::AlignCenter);
+    speedReadout_->setToolTip(QStringLiteral("Tietokoneesi nopeus"));
+    speedReadout_->setCursor(Qt::PointingHandCursor);
+    speedReadout_->installEventFilter(this);
 
-    info_ = AddButton(QStringLiteral("Info 5 mk"), kInfoButton, [this] { game_.AdjustmentsInfo(); });
-    info_->setObjectName(QStringLiteral("Command30"));
-    close_ = AddButton(QStringLiteral("Sulje"), kCloseButton, [this] { game_.CloseAdjustments(); });
-    close_->setObjectName(QStringLiteral("Command1"));
+    info_ = AddActionButton(QStringLiteral("Info 5 mk"), kInfoButton, [this] { game_.Adjustments().Info(); });
+    info_->setObjectName(QStringLiteral("InfoButton"));
+    close_ = AddActionButton(QStringLiteral("Sulje"), kCloseButton, [this] { game_.Adjustments().Close(); });
+    close_->setObjectName(QStringLiteral("CloseButton"));
 
     Sync();
-}
-
-QLabel* AdjustmentsScreen::AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role) {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(geometry);
-    label->setFont(style::Font(pixelSize, bold));
-    if (role) label->setProperty("role", QString::fromLatin1(role));
-    return label;
 }
 
 QSlider* AdjustmentsScreen::AddSlider(const char* name, Qt::Orientation orientation, QRect geometry, int min, int max,
@@ -309,22 +296,10 @@ QSlider* AdjustmentsScreen::AddSlider(const char* name, Qt::Orientation orientat
     if (orientation == Qt::Vertical) slider->setInvertedAppearance(true);
     // Only the player's moves reach here: Sync blocks the signals while it sets the sliders.
     connect(slider, &QSlider::valueChanged, this, [this, set](int value) {
-        (game_.*set)(value);
-        changed_();
+        (game_.Adjustments().*set)(value);
+        Changed();
     });
     return slider;
-}
-
-QPushButton* AdjustmentsScreen::AddButton(const QString& text, QRect geometry, std::function<void()> action) {
-    auto* b = new QPushButton(text, this);
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    connect(b, &QPushButton::clicked, this, [this, action = std::move(action)] {
-        action();
-        changed_();
-    });
-    return b;
 }
 
 QCheckBox* AdjustmentsScreen::AddCheck(const char* name, const QString& text, QRect geometry, void (Game::*click)()) {
@@ -335,10 +310,7 @@ QCheckBox* AdjustmentsScreen::AddCheck(const char* name, const QString& text, QR
     box->setCursor(Qt::PointingHandCursor);
     // The box has toggled itself; the rules toggle their own copy and may clear
     // the other boxes, and Sync then sets all three from the rules.
-    connect(box, &QCheckBox::clicked, this, [this, click] {
-        (game_.*click)();
-        changed_();
-    });
+    connect(box, &QCheckBox::clicked, this, Act([this, click] { (game_.Adjustments().*click)(); }));
     return box;
 }
 
@@ -348,7 +320,7 @@ QLabel* AdjustmentsScreen::AddGapReadout(QLabel* caption, const QString& before,
     const int gapStart = metrics.horizontalAdvance(before);
     const int gapEnd = metrics.horizontalAdvance(text.left(text.lastIndexOf(QLatin1Char(' ')) + 1));
     const int x = caption->x() + (gapStart + gapEnd - width) / 2;
-    auto* readout = AddLabel(QString(), QRect(x, caption->y() - 2, width, caption->height() + 4), 14, true, "figure");
+    auto* readout = AddLabel(this, QString(), QRect(x, caption->y() - 2, width, caption->height() + 4), 14, true, "figure");
     readout->setAlignment(Qt::AlignCenter);
     return readout;
 }
@@ -361,10 +333,7 @@ void AdjustmentsScreen::ShowTyre(QLabel* picture, int& shown, int slider) {
 }
 
 void AdjustmentsScreen::Sync() {
-    const auto& a = game_.Adjustments;
-    auto setText = [](auto* w, const QString& text) {
-        if (w->text() != text) w->setText(text);
-    };
+    const AdjustmentSettings& a = game_.Adjustments().Settings();
     auto setSlider = [](QSlider* s, int value, int min, int max, bool enabled) {
         if (s->minimum() != min || s->maximum() != max || s->value() != value) {
             const QSignalBlocker block(s);
@@ -380,36 +349,36 @@ void AdjustmentsScreen::Sync() {
         }
     };
 
-    setSlider(saato1_, a.FrontClearanceSlider, 1, 30, a.ClearanceSlidersEnabled);
-    setSlider(saato2_, a.RearClearanceSlider, 1, 30, a.ClearanceSlidersEnabled);
-    setText(maavara1_, QString::number(a.FrontClearance()));
-    setText(maavara2_, QString::number(a.RearClearance()));
-    tausta_->Show(a.WheelArt, a.BodyArt, a.BodyLift);
+    setSlider(frontClearanceSlider_, a.FrontClearanceSlider, 1, 30, a.ClearanceSlidersEnabled);
+    setSlider(rearClearanceSlider_, a.RearClearanceSlider, 1, 30, a.ClearanceSlidersEnabled);
+    SetText(frontClearance_, QString::number(a.FrontClearance()));
+    SetText(rearClearance_, QString::number(a.RearClearance()));
+    sideView_->Show(a.WheelArt, a.BodyArt, a.BodyLift);
 
-    setSlider(etupaineSaato_, a.FrontPressureSlider, 0, 7, true);
-    setSlider(takapaineSaato_, a.RearPressureSlider, 0, 7, true);
-    setText(etupaine_, QString::fromStdString(a.FrontTyrePressure()));
-    setText(takapaine_, QString::fromStdString(a.RearTyrePressure()));
-    ShowTyre(eturengas_, frontTyreShown_, a.FrontPressureSlider);
-    ShowTyre(takarengas_, rearTyreShown_, a.RearPressureSlider);
+    setSlider(frontPressureSlider_, a.FrontPressureSlider, 0, 7, true);
+    setSlider(rearPressureSlider_, a.RearPressureSlider, 0, 7, true);
+    SetText(frontPressure_, QString::fromStdString(a.FrontTyrePressure()));
+    SetText(rearPressure_, QString::fromStdString(a.RearTyrePressure()));
+    ShowTyre(frontTyre_, frontTyreShown_, a.FrontPressureSlider);
+    ShowTyre(rearTyre_, rearTyreShown_, a.RearPressureSlider);
 
-    setSlider(valitykset_, a.GearSetting, 0, 4, a.GearSliderEnabled);
-    setText(valitys_, Entry(kGearReadouts, a.GearSetting));
-    setSlider(jakaja_, a.IgnitionTiming, -6, 6, true);
-    setSlider(bsaato_, a.BoostSlider, 0, std::max(a.BoostMax, 0), true);
-    setText(bar_, QString::fromStdString(a.BoostReadout));
+    setSlider(gearSlider_, a.GearSetting, 0, 4, a.GearSliderEnabled);
+    SetText(gearReadout_, Entry(kGearReadouts, a.GearSetting));
+    setSlider(ignitionSlider_, a.IgnitionTiming, -6, 6, true);
+    setSlider(boostSlider_, a.BoostSlider, 0, std::max(a.BoostMax, 0), true);
+    SetText(boostReadout_, QString::fromStdString(a.BoostReadout));
 
-    setSlider(seos_, a.NitrousMixture, 0, 3, a.NitrousControlsEnabled);
-    setText(text1_, Entry(kMixtureReadouts, a.NitrousMixture));
-    setSlider(suutin_, a.NitrousNozzle, 0, 5, a.NitrousControlsEnabled);
+    setSlider(mixtureSlider_, a.NitrousMixture, 0, 3, a.NitrousControlsEnabled);
+    SetText(mixtureReadout_, Entry(kMixtureReadouts, a.NitrousMixture));
+    setSlider(nozzleSlider_, a.NitrousNozzle, 0, 5, a.NitrousControlsEnabled);
     const bool checkOpen = a.NitrousControlsEnabled && a.NitrousCheckDue;
-    if (ilovarmuus_->isEnabled() != checkOpen) ilovarmuus_->setEnabled(checkOpen);
+    if (nitrousCheck_->isEnabled() != checkOpen) nitrousCheck_->setEnabled(checkOpen);
 
-    setChecked(check1_, a.DigitalChecked);
-    setChecked(check2_, a.AnalogueChecked);
-    setChecked(check3_, a.ConstantRevs);
-    setSlider(nopeus_, a.SpeedSlider, 0, 4, true);
-    setText(teksti_, Entry(kSpeedReadouts, a.SpeedSlider));
+    setChecked(digitalBox_, a.DigitalChecked);
+    setChecked(analogueBox_, a.AnalogueChecked);
+    setChecked(constantRevsBox_, a.ConstantRevs);
+    setSlider(speedSlider_, a.SpeedSlider, 0, 4, true);
+    SetText(speedReadout_, Entry(kSpeedReadouts, a.SpeedSlider));
 }
 
 void AdjustmentsScreen::paintEvent(QPaintEvent*) {
@@ -419,15 +388,15 @@ void AdjustmentsScreen::paintEvent(QPaintEvent*) {
 
 void AdjustmentsScreen::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        game_.LeaveAdjustments();
-        changed_();
+        game_.Adjustments().Leave();
+        Changed();
         return;
     }
-    QWidget::keyPressEvent(e);
+    GameScreen::keyPressEvent(e);
 }
 
 void AdjustmentsScreen::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
+    GameScreen::showEvent(e);
     setFocus(Qt::OtherFocusReason);  // so Escape reaches the screen straight away
 }
 
@@ -435,21 +404,21 @@ bool AdjustmentsScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         AdjustmentHelp topic;
-        if (watched == maavara1_)
+        if (watched == frontClearance_)
             topic = AdjustmentHelp::FrontClearance;
-        else if (watched == maavara2_)
+        else if (watched == rearClearance_)
             topic = AdjustmentHelp::RearClearance;
-        else if (watched == label9_)
+        else if (watched == gaugeHeading_)
             topic = AdjustmentHelp::Gauges;
-        else if (watched == teksti_)
+        else if (watched == speedReadout_)
             topic = AdjustmentHelp::ComputerSpeed;
         else
-            return QWidget::eventFilter(watched, event);
-        game_.AdjustmentsHelp(topic);
-        changed_();
+            return GameScreen::eventFilter(watched, event);
+        game_.Adjustments().Help(topic);
+        Changed();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return GameScreen::eventFilter(watched, event);
 }
 
 }  // namespace kirivo::ui

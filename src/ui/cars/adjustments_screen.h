@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "cars/adjustments.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
@@ -45,38 +45,38 @@ private:
     int bodyLift_ = 0;
 };
 
-class AdjustmentsScreen : public QWidget {
+class AdjustmentsScreen : public GameScreen {
     Q_OBJECT
 public:
-    AdjustmentsScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    void Sync();
+    AdjustmentsScreen(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
-    ChassisSideView* SideView() const { return tausta_; }
-    QSlider* FrontClearanceSlider() const { return saato1_; }
-    QSlider* RearClearanceSlider() const { return saato2_; }
-    QLabel* FrontClearance() const { return maavara1_; }
-    QLabel* RearClearance() const { return maavara2_; }
-    QSlider* FrontPressureSlider() const { return etupaineSaato_; }
-    QSlider* RearPressureSlider() const { return takapaineSaato_; }
-    QLabel* FrontPressure() const { return etupaine_; }
-    QLabel* RearPressure() const { return takapaine_; }
-    QLabel* FrontTyre() const { return eturengas_; }
-    QLabel* RearTyre() const { return takarengas_; }
-    QSlider* GearSlider() const { return valitykset_; }
-    QLabel* GearReadout() const { return valitys_; }
-    QSlider* IgnitionSlider() const { return jakaja_; }
-    QSlider* BoostSlider() const { return bsaato_; }
-    QLabel* BoostReadout() const { return bar_; }
-    QSlider* MixtureSlider() const { return seos_; }
-    QLineEdit* MixtureReadout() const { return text1_; }
-    QSlider* NozzleSlider() const { return suutin_; }
-    QPushButton* NitrousCheckButton() const { return ilovarmuus_; }
-    QCheckBox* DigitalBox() const { return check1_; }
-    QCheckBox* AnalogueBox() const { return check2_; }
-    QCheckBox* ConstantRevsBox() const { return check3_; }
-    QLabel* GaugeHeading() const { return label9_; }
-    QSlider* SpeedSlider() const { return nopeus_; }
-    QLabel* SpeedReadout() const { return teksti_; }
+    ChassisSideView* SideView() const { return sideView_; }
+    QSlider* FrontClearanceSlider() const { return frontClearanceSlider_; }
+    QSlider* RearClearanceSlider() const { return rearClearanceSlider_; }
+    QLabel* FrontClearance() const { return frontClearance_; }
+    QLabel* RearClearance() const { return rearClearance_; }
+    QSlider* FrontPressureSlider() const { return frontPressureSlider_; }
+    QSlider* RearPressureSlider() const { return rearPressureSlider_; }
+    QLabel* FrontPressure() const { return frontPressure_; }
+    QLabel* RearPressure() const { return rearPressure_; }
+    QLabel* FrontTyre() const { return frontTyre_; }
+    QLabel* RearTyre() const { return rearTyre_; }
+    QSlider* GearSlider() const { return gearSlider_; }
+    QLabel* GearReadout() const { return gearReadout_; }
+    QSlider* IgnitionSlider() const { return ignitionSlider_; }
+    QSlider* BoostSlider() const { return boostSlider_; }
+    QLabel* BoostReadout() const { return boostReadout_; }
+    QSlider* MixtureSlider() const { return mixtureSlider_; }
+    QLineEdit* MixtureReadout() const { return mixtureReadout_; }
+    QSlider* NozzleSlider() const { return nozzleSlider_; }
+    QPushButton* NitrousCheckButton() const { return nitrousCheck_; }
+    QCheckBox* DigitalBox() const { return digitalBox_; }
+    QCheckBox* AnalogueBox() const { return analogueBox_; }
+    QCheckBox* ConstantRevsBox() const { return constantRevsBox_; }
+    QLabel* GaugeHeading() const { return gaugeHeading_; }
+    QSlider* SpeedSlider() const { return speedSlider_; }
+    QLabel* SpeedReadout() const { return speedReadout_; }
     QPushButton* InfoButton() const { return info_; }
     QPushButton* CloseButton() const { return close_; }
 
@@ -87,52 +87,47 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role = nullptr);
     QSlider* AddSlider(const char* name, Qt::Orientation orientation, QRect geometry, int min, int max,
-                       void (Game::*set)(int));
-    QPushButton* AddButton(const QString& text, QRect geometry, std::function<void()> action);
-    QCheckBox* AddCheck(const char* name, const QString& text, QRect geometry, void (Game::*click)());
+                       void (Adjustments::*set)(int));
+    QCheckBox* AddCheck(const char* name, const QString& text, QRect geometry, void (Adjustments::*click)());
     // The label's text laid over the gap of `caption` after `before`.
     QLabel* AddGapReadout(QLabel* caption, const QString& before, int width);
     void ShowTyre(QLabel* picture, int& shown, int slider);
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
 
-    ChassisSideView* tausta_ = nullptr;
-    QSlider* saato1_ = nullptr;
-    QSlider* saato2_ = nullptr;
-    QLabel* maavara1_ = nullptr;
-    QLabel* maavara2_ = nullptr;
+    ChassisSideView* sideView_ = nullptr;
+    QSlider* frontClearanceSlider_ = nullptr;
+    QSlider* rearClearanceSlider_ = nullptr;
+    QLabel* frontClearance_ = nullptr;
+    QLabel* rearClearance_ = nullptr;
 
-    QSlider* etupaineSaato_ = nullptr;
-    QSlider* takapaineSaato_ = nullptr;
-    QLabel* etupaine_ = nullptr;
-    QLabel* takapaine_ = nullptr;
-    QLabel* eturengas_ = nullptr;
-    QLabel* takarengas_ = nullptr;
+    QSlider* frontPressureSlider_ = nullptr;
+    QSlider* rearPressureSlider_ = nullptr;
+    QLabel* frontPressure_ = nullptr;
+    QLabel* rearPressure_ = nullptr;
+    QLabel* frontTyre_ = nullptr;
+    QLabel* rearTyre_ = nullptr;
     int frontTyreShown_ = 0;
     int rearTyreShown_ = 0;
 
-    QSlider* valitykset_ = nullptr;
-    QLabel* valitys_ = nullptr;
-    QSlider* jakaja_ = nullptr;
-    QSlider* bsaato_ = nullptr;
-    QLabel* bar_ = nullptr;
+    QSlider* gearSlider_ = nullptr;
+    QLabel* gearReadout_ = nullptr;
+    QSlider* ignitionSlider_ = nullptr;
+    QSlider* boostSlider_ = nullptr;
+    QLabel* boostReadout_ = nullptr;
 
-    QSlider* seos_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QSlider* suutin_ = nullptr;
-    QPushButton* ilovarmuus_ = nullptr;
+    QSlider* mixtureSlider_ = nullptr;
+    QLineEdit* mixtureReadout_ = nullptr;
+    QSlider* nozzleSlider_ = nullptr;
+    QPushButton* nitrousCheck_ = nullptr;
 
-    QLabel* label9_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QCheckBox* check3_ = nullptr;
-    QSlider* nopeus_ = nullptr;
-    QLabel* teksti_ = nullptr;
+    QLabel* gaugeHeading_ = nullptr;
+    QCheckBox* digitalBox_ = nullptr;
+    QCheckBox* analogueBox_ = nullptr;
+    QCheckBox* constantRevsBox_ = nullptr;
+    QSlider* speedSlider_ = nullptr;
+    QLabel* speedReadout_ = nullptr;
 
     QPushButton* info_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -13,8 +13,8 @@ namespace kirivo::ui {
 constexpr QSize kLargeCarPicture(240, 110);
 
 // "kuvat/autot/<key>.png", or the small one of the dealer's lot.
-QString CarPictureFile(const Game& game, CarId car, bool small);
+QString CarPictureFile(Game& game, CarId car, bool small);
 // The picture of a car, the empty picture for none.
-QPixmap CarPicture(const Game& game, Pictures& pictures, CarId car, bool small);
+QPixmap CarPicture(Game& game, Pictures& pictures, CarId car, bool small);
 
 }  // namespace kirivo::ui

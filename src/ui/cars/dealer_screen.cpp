@@ -8,7 +8,9 @@
 
 #include "ui/cars/car_pictures.h"
 #include "ui/cars/dealer_layout.h"
+#include "cars/dealer.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -69,12 +71,7 @@ private:
     bool lit_ = false;
 };
 
-namespace {
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-}  // namespace
-
-DealerScreen::DealerScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+DealerScreen::DealerScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setMouseTracking(true);
     setStyleSheet(style::WidgetSheet());
@@ -104,22 +101,10 @@ DealerScreen::DealerScreen(Game& game, Pictures& pictures, std::function<void()>
     own_ = new LotCar(this, [this] { Hovered(CarId::Own); }, [this] { Clicked(CarId::Own); });
     own_->setGeometry(kOwnCar);
 
-    sell_ = AddButton(Text(kSellText), kSellButton);
-    editor_ = AddButton(Text(kEditorText), kEditorButton);
+    sell_ = AddHoverButton(Text(kSellText), kSellButton, [this] { game_.Dealer().Sell(); });
+    editor_ = AddHoverButton(Text(kEditorText), kEditorButton, [this] { game_.Dealer().OpenEditor(); });
     editor_->setToolTip(Text(kEditorTooltip));
-    close_ = AddButton(Text(kCloseText), kCloseButton);
-    connect(sell_, &QPushButton::clicked, this, [this] {
-        game_.DealerSell();
-        changed_();
-    });
-    connect(editor_, &QPushButton::clicked, this, [this] {
-        game_.DealerOpenEditor();
-        changed_();
-    });
-    connect(close_, &QPushButton::clicked, this, [this] {
-        game_.CloseDealer();
-        changed_();
-    });
+    close_ = AddHoverButton(Text(kCloseText), kCloseButton, [this] { game_.Dealer().Close(); });
 
     // The tag with the name and the price that rides along with the pointer.
     tag_ = new QWidget(this);
@@ -150,11 +135,9 @@ DealerScreen::DealerScreen(Game& game, Pictures& pictures, std::function<void()>
     Sync();
 }
 
-QPushButton* DealerScreen::AddButton(const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, this);
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
+// The dealer's buttons tell the tag what they do while the pointer is on them.
+QPushButton* DealerScreen::AddHoverButton(const QString& text, QRect geometry, std::function<void()> action) {
+    auto* b = AddActionButton(text, geometry, std::move(action));
     b->setMouseTracking(true);
     b->installEventFilter(this);
     return b;
@@ -163,20 +146,20 @@ QPushButton* DealerScreen::AddButton(const QString& text, QRect geometry) {
 bool DealerScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::Enter) {
-        if (watched == sell_) game_.DealerHoverSell();
-        if (watched == close_) game_.DealerHoverClose();
-        if (watched == editor_) game_.DealerHoverEditor();
+        if (watched == sell_) game_.Dealer().HoverSell();
+        if (watched == close_) game_.Dealer().HoverClose();
+        if (watched == editor_) game_.Dealer().HoverEditor();
         if (w) FollowPointer(w->mapTo(this, static_cast<QEnterEvent*>(event)->position().toPoint()));
         Sync();
     } else if (event->type() == QEvent::MouseMove && w) {
         FollowPointer(w->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
     }
-    return QWidget::eventFilter(watched, event);
+    return GameScreen::eventFilter(watched, event);
 }
 
 void DealerScreen::mouseMoveEvent(QMouseEvent* e) {
     FollowPointer(e->position().toPoint());
-    QWidget::mouseMoveEvent(e);
+    GameScreen::mouseMoveEvent(e);
 }
 
 void DealerScreen::FollowPointer(QPoint at) {
@@ -191,13 +174,13 @@ void DealerScreen::FollowPointer(QPoint at) {
 }
 
 void DealerScreen::Hovered(CarId car) {
-    game_.DealerHoverCar(car);
+    game_.Dealer().HoverCar(car);
     Sync();
 }
 
 void DealerScreen::Clicked(CarId car) {
-    game_.DealerClickCar(car);
-    changed_();
+    game_.Dealer().ClickCar(car);
+    Changed();
 }
 
 QWidget* DealerScreen::CarWidget(CarId car) const {
@@ -206,14 +189,15 @@ QWidget* DealerScreen::CarWidget(CarId car) const {
 }
 
 void DealerScreen::Sync() {
-    const auto& d = game_.Dealer;
+    const DealerState& d = game_.Dealer().State();
+    const OwnCarOffer& ownCar = game_.Dealer().OwnCar();
     for (int row = 0; row < kCatalogueSize; ++row) cars_[row]->setVisible(d.Offered.test(row));
 
     const QString name = QString::fromStdString(d.NameLabel);
     const QString price = QString::fromStdString(d.PriceLabel);
     if (name_->text() != name || price_->text() != price) {
-        name_->setText(name);
-        price_->setText(price);
+        SetText(name_, name);
+        SetText(price_, price);
         FollowPointer(pointer_);  // the tag's size changed with its text
     }
 
@@ -222,7 +206,7 @@ void DealerScreen::Sync() {
         QPixmap pm = CarPicture(game_, pictures_, d.StagedCar, false);
         owned_->setPixmap(pm.scaled(kOwnedCar.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    const QString own = game_.OwnCar.HasPicture ? QString::fromStdString(game_.OwnCar.PictureFile) : QString();
+    const QString own = ownCar.HasPicture ? QString::fromStdString(ownCar.PictureFile) : QString();
     if (own != ownShown_) {
         ownShown_ = own;
         own_->SetPicture(own.isEmpty() ? QPixmap() : CarPicture(game_, pictures_, CarId::Own, false));

@@ -8,19 +8,21 @@
 #include <array>
 #include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "cars/car_catalogue.h"
+
+#include "cars/car_id.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
 class LotCar;
 
-class DealerScreen : public QWidget {
+class DealerScreen : public GameScreen {
     Q_OBJECT
 public:
-    DealerScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
+    DealerScreen(const ScreenKit& kit, QWidget* parent);
 
-    void Sync();
+    void Sync() override;
 
     QWidget* CarWidget(CarId car) const;
     QLabel* NameLabel() const { return name_; }
@@ -39,13 +41,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& text, QRect geometry);
+    QPushButton* AddHoverButton(const QString& text, QRect geometry, std::function<void()> action);
     void Hovered(CarId car);
     void Clicked(CarId car);
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     std::array<LotCar*, kCatalogueSize> cars_{};
     LotCar* own_ = nullptr;

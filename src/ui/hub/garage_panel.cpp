@@ -6,9 +6,14 @@
 #include <algorithm>
 
 #include "cars/car_catalogue.h"
+#include "hub/hub.h"
+#include "state/career_state.h"
+#include "state/garage.h"
+#include "state/top_ten.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/hub/hub_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 namespace {
@@ -31,11 +36,11 @@ constexpr std::array<Trophy, kTrophyCount> kShelfOrder = {
 
 }  // namespace
 
-GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+GaragePanel::GaragePanel(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(kPanelSize);
+    move(kGaragePanel.topLeft());
     setAttribute(Qt::WA_StyledBackground, false);
-    background_ = pictures.Get(QStringLiteral("kuvat/tallitausta.jpg"), kPanelSize);
+    background_ = pictures_.Get(QStringLiteral("kuvat/tallitausta.jpg"), kPanelSize);
 
     heading_ = new QLabel(QStringLiteral("Voittopokaalit Hyllyssä"), this);
     heading_->setGeometry(20, 14, 360, 26);
@@ -49,10 +54,8 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
         const auto& info = TrophyInfoOf(t);
         auto* label = new QLabel(this);
         label->setGeometry(QRect(QPoint(kShelfX + i * kShelfStep, kShelfY), kTrophySize));
-        label->setPixmap(pictures.Get(QStringLiteral("kuvat/") + QString::fromUtf8(info.Name.data(), info.Name.size()) +
-                                          QStringLiteral(".png"),
-                                      kTrophySize));
-        label->setToolTip(QString::fromUtf8(info.Tooltip.data(), info.Tooltip.size()));
+        label->setPixmap(pictures_.Get(QStringLiteral("kuvat/") + Text(info.Name) + QStringLiteral(".png"), kTrophySize));
+        label->setToolTip(Text(info.Tooltip));
         trophies_[static_cast<int>(t)] = label;
     }
 
@@ -70,15 +73,10 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
         label->setProperty("role", QStringLiteral("figure"));
         return label;
     };
-    voitto_ = addCounter(QStringLiteral("Voitot : "));
-    tappio_ = addCounter(caption + QStringLiteral(" "));
+    wins_ = addCounter(QStringLiteral("Voitot : "));
+    losses_ = addCounter(caption + QStringLiteral(" "));
 
-    close_ = new QPushButton(QStringLiteral("Sulje"), this);
-    close_->setGeometry(490, 480, 100, 32);
-    connect(close_, &QPushButton::clicked, this, [this] {
-        game_.CloseGarage();
-        changed_();
-    });
+    close_ = AddActionButton(QStringLiteral("Sulje"), QRect(490, 480, 100, 32), [this] { game_.Garage().Close(); });
 
     // The parking bay: the car in use stands on the floor, its name under it.
     car_ = new QLabel(this);
@@ -89,20 +87,13 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
     carName_->setAlignment(Qt::AlignCenter);
     carName_->setFont(style::Font(14, true));
     carName_->setTextFormat(Qt::PlainText);
-    driveIn_ = AddButton(QStringLiteral("Aja talliin   >"), kDriveInButton);
-    driveOut_ = AddButton(QStringLiteral("<    Ulos tallista"), kDriveOutButton);
+    driveIn_ = AddActionButton(QStringLiteral("Aja talliin   >"), kDriveInButton, [this] { game_.Garage().DriveIn(); });
+    driveOut_ =
+        AddActionButton(QStringLiteral("<    Ulos tallista"), kDriveOutButton, [this] { game_.Garage().DriveOut(); });
     // The pair reads as one control, so both take the smaller type.
     const int pairSize = std::min(driveIn_->font().pixelSize(), driveOut_->font().pixelSize());
     driveIn_->setFont(style::Font(pairSize, true));
     driveOut_->setFont(style::Font(pairSize, true));
-    connect(driveIn_, &QPushButton::clicked, this, [this] {
-        game_.DriveIntoGarage();
-        changed_();
-    });
-    connect(driveOut_, &QPushButton::clicked, this, [this] {
-        game_.DriveOutOfGarage();
-        changed_();
-    });
 
     auto* listCaption = new QLabel(QStringLiteral("Autotallin autot"), this);
     listCaption->setGeometry(kGarageListCaption);
@@ -114,8 +105,8 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
     files_->setFocusPolicy(Qt::NoFocus);
     files_->setCursor(Qt::PointingHandCursor);
     connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        game_.ChooseGarageFile(item->text().toStdString());
-        changed_();
+        game_.Garage().Choose(item->text().toStdString());
+        Changed();
     });
     auto* chosenCaption = new QLabel(QStringLiteral("Valittu:"), this);
     chosenCaption->setGeometry(kChosenCaption);
@@ -127,37 +118,21 @@ GaragePanel::GaragePanel(Game& game, Pictures& pictures, std::function<void()> c
     chosen_->setTextFormat(Qt::PlainText);
     chosen_->setProperty("role", QStringLiteral("figure"));
 
-    topTen_ = AddButton(QStringLiteral("Top 10 Pisteet"), kTopTenButton);
-    connect(topTen_, &QPushButton::clicked, this, [this] {
-        game_.OpenTopTen();
-        changed_();
-    });
-}
-
-QPushButton* GaragePanel::AddButton(const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, this);
-    b->setGeometry(geometry);
-    // Shrink the type rather than cut a caption: the drive buttons' spaces are the game's own.
-    const int room = geometry.width() - 22;  // the style sheet's padding and border
-    int size = 14;
-    while (size > 10 && QFontMetrics(style::Font(size, true)).horizontalAdvance(text) > room) --size;
-    b->setFont(style::Font(size, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    topTen_ = AddActionButton(QStringLiteral("Top 10 Pisteet"), kTopTenButton, [this] { game_.TopTen().Open(); });
 }
 
 void GaragePanel::Sync() {
-    const auto& c = game_.Career;
+    const CareerState& c = game_.Career();
     for (int i = 0; i < kTrophyCount; ++i) trophies_[i]->setVisible(c.Trophies[static_cast<Trophy>(i)].OnShelf);
-    voitto_->setText(QString::number(c.RacesWon));
-    tappio_->setText(QString::number(c.RacesLost));
+    SetText(wins_, QString::number(c.RacesWon));
+    SetText(losses_, QString::number(c.RacesLost));
     SyncBay();
     SyncFiles();
 }
 
 void GaragePanel::SyncBay() {
-    const CarId car = game_.Career.Car;
-    const QString file = game_.Career.HasCar() ? CarPictureFile(game_, car, false) : QString();
+    const CarId car = game_.Career().Car;
+    const QString file = game_.Career().HasCar() ? CarPictureFile(game_, car, false) : QString();
     if (!bayShown_ || file != bayPicture_) {
         bayShown_ = true;
         bayPicture_ = file;
@@ -174,14 +149,13 @@ void GaragePanel::SyncBay() {
     if (car == CarId::Own) {
         name = QStringLiteral("Oma auto");
     } else if (IsCatalogueCar(car)) {
-        const auto model = CarModelOf(car).Name;
-        name = QString::fromUtf8(model.data(), static_cast<int>(model.size()));
+        name = Text(CarModelOf(car).Name);
     }
-    if (carName_->text() != name) carName_->setText(name);
+    SetText(carName_, name);
 }
 
 void GaragePanel::SyncFiles() {
-    const auto& garage = game_.Garage;
+    const GarageState& garage = game_.Garage().State();
     if (garage.Files != listed_) {
         listed_ = garage.Files;
         files_->clear();
@@ -189,8 +163,7 @@ void GaragePanel::SyncFiles() {
         const auto items = files_->findItems(QString::fromStdString(garage.Chosen), Qt::MatchExactly);
         if (!garage.Chosen.empty() && !items.isEmpty()) files_->setCurrentItem(items.first());
     }
-    const QString chosen = QString::fromStdString(garage.Chosen);
-    if (chosen_->text() != chosen) chosen_->setText(chosen);
+    SetText(chosen_, QString::fromStdString(garage.Chosen));
 }
 
 void GaragePanel::paintEvent(QPaintEvent*) {
@@ -207,11 +180,11 @@ void GaragePanel::paintEvent(QPaintEvent*) {
 
 bool GaragePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == heading_ && event->type() == QEvent::MouseButtonRelease) {
-        game_.ClickShelfHeading();
-        changed_();
+        game_.Hub().ClickShelfHeading();
+        Changed();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return GameScreen::eventFilter(watched, event);
 }
 
 }  // namespace kirivo::ui

@@ -11,20 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
-class GaragePanel : public QWidget {
+class GaragePanel : public GameScreen {
     Q_OBJECT
 public:
-    GaragePanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent);
-    void Sync();
+    GaragePanel(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
     QLabel* TrophyLabel(Trophy t) const { return trophies_[static_cast<int>(t)]; }
-    QLabel* Wins() const { return voitto_; }
-    QLabel* Losses() const { return tappio_; }
+    QLabel* Wins() const { return wins_; }
+    QLabel* Losses() const { return losses_; }
     QLabel* ShelfHeading() const { return heading_; }
     QPushButton* CloseButton() const { return close_; }
     // The car standing in the bay (no picture when there is no car) and its name.
@@ -41,18 +40,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& text, QRect geometry);
     void SyncBay();
     void SyncFiles();
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     std::array<QLabel*, kTrophyCount> trophies_{};
     QLabel* heading_ = nullptr;
-    QLabel* voitto_ = nullptr;
-    QLabel* tappio_ = nullptr;
+    QLabel* wins_ = nullptr;
+    QLabel* losses_ = nullptr;
     QPushButton* close_ = nullptr;
     QLabel* car_ = nullptr;
     QLabel* carName_ = nullptr;

@@ -4,11 +4,11 @@
 #include <QPainter>
 
 #include "common/decimal.h"
+#include "state/career_state.h"
 #include "ui/cars/car_pictures.h"
-#include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_layout.h"
-#include "ui/hub/workshop_panel.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 namespace {
@@ -20,8 +20,7 @@ constexpr int kFigureBoxX = 700;
 
 }  // namespace
 
-HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+HubScreen::HubScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setMouseTracking(true);
     setStyleSheet(style::WidgetSheet());
@@ -30,31 +29,28 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
     for (int i = 0; i < kHubButtonCount; ++i) {
         auto b = static_cast<HubButton>(i);
         const auto& info = HubButtonInfoOf(b);
-        QString stem = QStringLiteral("kuvat/") + QString::fromUtf8(info.Picture.data(), info.Picture.size());
+        QString stem = QStringLiteral("kuvat/") + Text(info.Picture);
         QSize size = b == HubButton::Visa ? kVisa.size() : kMenuButton;
         auto* button = new PictureButton(pictures_.Get(stem + "1.png", size), pictures_.Get(stem + "2.png", size), this);
         button->setGeometry(b == HubButton::Visa ? kVisa : QRect(QPoint(kMenuX, kMenuY + i * kMenuStep), kMenuButton));
-        if (!info.Tooltip.empty()) button->setToolTip(QString::fromUtf8(info.Tooltip.data(), info.Tooltip.size()));
+        if (!info.Tooltip.empty()) button->setToolTip(Text(info.Tooltip));
         connect(button, &PictureButton::Hovered, this, [this, b] {
-            game_.HubHover(b);
+            game_.Hub().Hover(b);
             Sync();
         });
-        connect(button, &PictureButton::clicked, this, [this, b] {
-            game_.HubClick(b);
-            changed_();
-        });
+        connect(button, &PictureButton::clicked, this, Act([this, b] { game_.Hub().Click(b); }));
         buttons_[i] = button;
     }
 
-    AddLabel(QStringLiteral("Rahatilanne"), QRect(kMoneyPanel.x() + 10, kMoneyPanel.y() + 4, 180, 14), 11, false,
+    AddLabel(this, QStringLiteral("Rahatilanne"), QRect(kMoneyPanel.x() + 10, kMoneyPanel.y() + 4, 180, 14), 11, false,
              "caption");
-    money_ = AddLabel(QString(), QRect(kMoneyPanel.x() + 10, kMoneyPanel.y() + 18, 140, 28), 24, true, "figure");
+    money_ = AddLabel(this, QString(), QRect(kMoneyPanel.x() + 10, kMoneyPanel.y() + 18, 140, 28), 24, true, "figure");
     money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AddLabel(QStringLiteral("mk"), QRect(kMoneyPanel.x() + 156, kMoneyPanel.y() + 24, 34, 20), 14, true, "caption");
+    AddLabel(this, QStringLiteral("mk"), QRect(kMoneyPanel.x() + 156, kMoneyPanel.y() + 24, 34, 20), 14, true, "caption");
 
-    AddLabel(QStringLiteral("Päivämäärä"),
+    AddLabel(this, QStringLiteral("Päivämäärä"),
              QRect(kDatePanel.x() + 10, kDatePanel.y() + 4, 200, 14), 11, false, "caption");
-    date_ = AddLabel(QString(), QRect(kDatePanel.x() + 10, kDatePanel.y() + 18, 200, 28), 20, true);
+    date_ = AddLabel(this, QString(), QRect(kDatePanel.x() + 10, kDatePanel.y() + 18, 200, 28), 20, true);
 
     car_ = new QLabel(this);
     car_->setGeometry(kShowroom.adjusted(10, 22, -10, -18));  // wheels on the turntable
@@ -67,50 +63,38 @@ HubScreen::HubScreen(Game& game, Pictures& pictures, std::function<void()> chang
     consumption_ = AddFigure(4, QStringLiteral("Kulutus"));
     sponsor_ = AddFigure(5, QStringLiteral("Sponsori"));
 
-    AddLabel(QStringLiteral("Kuski ja talli"), QRect(kDriverPanel.x() + 10, kDriverPanel.y() + 2, 200, 14), 11, false,
+    AddLabel(this, QStringLiteral("Kuski ja talli"), QRect(kDriverPanel.x() + 10, kDriverPanel.y() + 2, 200, 14), 11, false,
              "caption");
-    kuski_ = new QLineEdit(this);
-    kuski_->setGeometry(200, 286, 230, 26);
-    kuski_->setMaxLength(22);
-    kuski_->setFont(style::Font(14, true));
-    kuski_->setToolTip(QStringLiteral("Sinun ja tallisi nimet"));
-    connect(kuski_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        game_.SetDriverTeamName(text.toStdString());
-        changed_();
+    name_ = new QLineEdit(this);
+    name_->setGeometry(200, 286, 230, 26);
+    name_->setMaxLength(22);
+    name_->setFont(style::Font(14, true));
+    name_->setToolTip(QStringLiteral("Sinun ja tallisi nimet"));
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        game_.Hub().SetDriverTeamName(text.toStdString());
+        Changed();
     });
-    AddLabel(QStringLiteral("Taso"), QRect(440, kDriverPanel.y() + 2, 110, 14), 11, false, "caption");
-    taso_ = AddLabel(QString(), QRect(440, 288, 115, 22), 15, true, "figure");
+    AddLabel(this, QStringLiteral("Taso"), QRect(440, kDriverPanel.y() + 2, 110, 14), 11, false, "caption");
+    level_ = AddLabel(this, QString(), QRect(440, 288, 115, 22), 15, true, "figure");
 
-    AddLabel(QStringLiteral("Kirjanpito"), QRect(kLogPanel.x() + 10, kLogPanel.y() + 6, 200, 18), 13, true);
-    kirja_ = new QListWidget(this);
-    kirja_->setGeometry(kLogPanel.adjusted(10, 28, -10, -10));
-    kirja_->setToolTip(QStringLiteral("MenestysKirjanpito"));
-    kirja_->setFont(style::Font(13));
-    kirja_->setFocusPolicy(Qt::NoFocus);
+    AddLabel(this, QStringLiteral("Kirjanpito"), QRect(kLogPanel.x() + 10, kLogPanel.y() + 6, 200, 18), 13, true);
+    log_ = new QListWidget(this);
+    log_->setGeometry(kLogPanel.adjusted(10, 28, -10, -10));
+    log_->setToolTip(QStringLiteral("MenestysKirjanpito"));
+    log_->setFont(style::Font(13));
+    log_->setFocusPolicy(Qt::NoFocus);
 
-    AddLabel(QStringLiteral("Kausi"), QRect(kInfoPanel.x() + 10, kInfoPanel.y() + 6, 190, 18), 13, true);
-    division_ = AddLabel(QString(), QRect(kInfoPanel.x() + 10, kInfoPanel.y() + 30, 195, 110), 13, false);
-    division_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    division_->setWordWrap(true);
-    huijari_ = AddLabel(QStringLiteral("Olet käyttänyt huijauksia!"),
+    AddLabel(this, QStringLiteral("Kausi"), QRect(kInfoPanel.x() + 10, kInfoPanel.y() + 6, 190, 18), 13, true);
+    season_ = AddLabel(this, QString(), QRect(kInfoPanel.x() + 10, kInfoPanel.y() + 30, 195, 110), 13, false);
+    season_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    season_->setWordWrap(true);
+    cheater_ = AddLabel(this, QStringLiteral("Olet käyttänyt huijauksia!"),
                         QRect(kInfoPanel.x() + 10, kInfoPanel.bottom() - 40, 195, 30), 13, true, "warning");
 
-    garage_ = new GaragePanel(game_, pictures_, changed_, this);
-    garage_->move(kGaragePanel.topLeft());
-    garage_->hide();
-    workshop_ = new WorkshopPanel(game_, pictures_, changed_, this);
-    workshop_->move(kWorkshopPanel.topLeft());
-    workshop_->hide();
+    // The refresh keeps the money, the date and the power up with the career.
+    BindTimer(game_.Hub().State().RefreshTimer, Act([this] { game_.Hub().Tick(); }));
 
     Sync();
-}
-
-QLabel* HubScreen::AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role) {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(geometry);
-    label->setFont(style::Font(pixelSize, bold));
-    if (role) label->setProperty("role", QString::fromLatin1(role));
-    return label;
 }
 
 QLineEdit* HubScreen::AddFigure(int row, const QString& caption, const QString& tooltip) {
@@ -127,39 +111,35 @@ QLineEdit* HubScreen::AddFigure(int row, const QString& caption, const QString& 
 }
 
 void HubScreen::Sync() {
-    const auto& c = game_.Career;
-    const auto& hub = game_.Hub;
-    auto setText = [](auto* w, const QString& text) {
-        if (w->text() != text) w->setText(text);
-    };
+    const CareerState& c = game_.Career();
+    const HubState& hub = game_.Hub().State();
     for (int i = 0; i < kHubButtonCount; ++i) buttons_[i]->SetHighlighted(hub.Highlighted[i]);
     buttons_[static_cast<int>(HubButton::Cup)]->setVisible(hub.CupButtonVisible);
 
-    setText(money_, QString::fromStdString(hub.MoneyCaption));
-    setText(date_, QString::fromStdString(hub.DateCaption));
-    setText(hp_, QString::fromStdString(hub.HorsepowerText));
-    setText(ratio_, QString::fromStdString(FormatDecimal(c.Ratio)));
-    setText(weight_, QString::number(c.CarWeight));
-    setText(grip_, QString::fromStdString(FormatDecimal(c.Grip)));
-    setText(consumption_, QString::fromStdString(FormatDecimal(c.Consumption)));
-    setText(sponsor_, QString::number(c.SponsorPay));
-    setText(kuski_, QString::fromStdString(c.DriverTeamName));
-    auto level = DifficultyName(c.Difficulty);
-    setText(taso_, QString::fromUtf8(level.data(), level.size()));
-    huijari_->setVisible(c.CheatsUsed);
+    SetText(money_, QString::fromStdString(hub.MoneyCaption));
+    SetText(date_, QString::fromStdString(hub.DateCaption));
+    SetText(hp_, QString::fromStdString(hub.HorsepowerText));
+    SetText(ratio_, QString::fromStdString(FormatDecimal(c.Ratio)));
+    SetText(weight_, QString::number(c.CarWeight));
+    SetText(grip_, QString::fromStdString(FormatDecimal(c.Grip)));
+    SetText(consumption_, QString::fromStdString(FormatDecimal(c.Consumption)));
+    SetText(sponsor_, QString::number(c.SponsorPay));
+    SetText(name_, QString::fromStdString(c.DriverTeamName));
+    SetText(level_, Text(DifficultyName(c.Difficulty)));
+    cheater_->setVisible(c.CheatsUsed);
 
     QString season = QStringLiteral("Divisioona: %1\nKisoja jäljellä: %2\nPisteet: %3\n\nVoitot: %4   Tappiot: %5")
-                         .arg(QString::fromStdString(c.Division))
+                         .arg(Text(DivisionText(c.Division)))
                          .arg(static_cast<int>(c.DivisionRacesLeft))
                          .arg(c.PlayerPoints)
                          .arg(c.RacesWon)
                          .arg(c.RacesLost);
-    setText(division_, season);
+    SetText(season_, season);
 
-    if (kirja_->count() != static_cast<int>(hub.CareerLog.size()) ||
-        (kirja_->count() > 0 && kirja_->item(kirja_->count() - 1)->text().toStdString() != hub.CareerLog.back())) {
-        kirja_->clear();
-        for (const auto& line : hub.CareerLog) kirja_->addItem(QString::fromStdString(line));
+    if (log_->count() != static_cast<int>(hub.CareerLog.size()) ||
+        (log_->count() > 0 && log_->item(log_->count() - 1)->text().toStdString() != hub.CareerLog.back())) {
+        log_->clear();
+        for (const auto& line : hub.CareerLog) log_->addItem(QString::fromStdString(line));
     }
 
     if (car_->pixmap().isNull() || carShown_ != c.Car) {
@@ -168,10 +148,6 @@ void HubScreen::Sync() {
     }
 
     setEnabled(hub.Enabled);
-    garage_->setVisible(game_.IsVisible(Screen::Talli2));
-    garage_->Sync();
-    workshop_->setVisible(game_.IsVisible(Screen::Tyosto));
-    if (game_.IsVisible(Screen::Tyosto)) workshop_->Sync();
 }
 
 void HubScreen::paintEvent(QPaintEvent*) {
@@ -183,9 +159,9 @@ void HubScreen::mouseMoveEvent(QMouseEvent* e) {
     // Only the bare background puts every button back to its normal picture.
     if (!childAt(e->position().toPoint())) {
         bool any = false;
-        for (bool h : game_.Hub.Highlighted) any = any || h;
+        for (bool h : game_.Hub().State().Highlighted) any = any || h;
         if (any) {
-            game_.HubHoverBackground();
+            game_.Hub().HoverBackground();
             Sync();
         }
     }

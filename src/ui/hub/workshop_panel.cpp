@@ -8,6 +8,7 @@
 #include "hub/workshop.h"
 #include "ui/hub/hub_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 namespace {
@@ -22,8 +23,6 @@ constexpr int kCaptionRightMargin = 8;
 // Captions shrink a little before they wrap: a one-line caption reads best.
 constexpr int kCaptionLargest = 13;
 constexpr int kCaptionSmallest = 12;
-
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace
 
@@ -101,49 +100,39 @@ void WorkshopJobBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
 // The second press of a double click is a press like any other.
 void WorkshopJobBox::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
-WorkshopPanel::WorkshopPanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+WorkshopPanel::WorkshopPanel(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(kWorkshopPanel.size());
+    move(kWorkshopPanel.topLeft());
     setStyleSheet(style::WidgetSheet());
     background_ = pictures_.Get(QStringLiteral("kuvat/konehuone.jpg"), kWorkshopPanel.size());
 
     for (int i = 0; i < kWorkshopJobCount; ++i) {
         const auto job = static_cast<WorkshopJob>(i);
-        auto* box = new WorkshopJobBox([this, job] {
-            game_.BuyWorkshopJob(job);
-            changed_();
-        }, this);
+        auto* box = new WorkshopJobBox(Act([this, job] { game_.Workshop().BuyJob(job); }), this);
         const QPoint at = kWorkshopJobsTopLeft +
                           QPoint(i / kJobsPerColumn * kWorkshopColumnStep, i % kJobsPerColumn * kWorkshopRowStep);
         box->setGeometry(QRect(at, kWorkshopJobPlate));
-        box->setObjectName(Text(WorkshopJobInfoOf(job).Name));
+        box->setObjectName(Text(WorkshopJobName(job)));
         if (auto tip = WorkshopTooltip(job); !tip.empty()) box->setToolTip(Text(tip));
         jobs_[i] = box;
     }
 
-    close_ = new QPushButton(QStringLiteral("Sulje"), this);
-    close_->setObjectName(QStringLiteral("Command11"));
-    close_->setGeometry(kWorkshopClose);
-    close_->setFont(style::Font(14, true));
-    close_->setCursor(Qt::PointingHandCursor);
-    connect(close_, &QPushButton::clicked, this, [this] {
-        game_.CloseWorkshop();
-        changed_();
-    });
+    close_ = AddActionButton(QStringLiteral("Sulje"), kWorkshopClose, [this] { game_.Workshop().Close(); });
 
     Sync();
 }
 
 void WorkshopPanel::Sync() {
+    const Workshop& workshop = game_.Workshop();
     for (int i = 0; i < kWorkshopJobCount; ++i) {
         const auto job = static_cast<WorkshopJob>(i);
         auto* box = jobs_[i];
-        box->SetCaption(QString::fromStdString(game_.Hub.WorkshopCaptions[i]));
-        const bool done = game_.Career.Workshop.IsDone(job);
+        box->SetCaption(QString::fromStdString(workshop.State().Captions[static_cast<std::size_t>(i)]));
+        const bool done = game_.Career().Workshop.IsDone(job);
         if (box->isChecked() != done) box->setChecked(done);
-        const bool clickable = game_.WorkshopJobClickable(job);
+        const bool clickable = workshop.JobClickable(job);
         if (box->isEnabled() != clickable) box->setEnabled(clickable);
-        const bool shown = game_.WorkshopJobVisible(job);
+        const bool shown = workshop.JobVisible(job);
         if (box->isVisibleTo(this) != shown) box->setVisible(shown);
     }
 }

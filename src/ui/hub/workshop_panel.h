@@ -7,8 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
@@ -33,11 +32,11 @@ private:
     bool wrapped_ = false;
 };
 
-class WorkshopPanel : public QWidget {
+class WorkshopPanel : public GameScreen {
     Q_OBJECT
 public:
-    WorkshopPanel(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    void Sync();
+    WorkshopPanel(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
     QAbstractButton* JobBox(WorkshopJob job) const { return jobs_[static_cast<int>(job)]; }
     QPushButton* CloseButton() const { return close_; }
@@ -46,9 +45,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     std::array<WorkshopJobBox*, kWorkshopJobCount> jobs_{};
     QPushButton* close_ = nullptr;

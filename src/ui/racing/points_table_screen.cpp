@@ -6,7 +6,10 @@
 
 #include "ui/cars/car_pictures.h"
 #include "ui/racing/race_layout.h"
+#include "racing/division_season.h"
+#include "racing/points_tables.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -18,19 +21,12 @@ constexpr int kCaptionY = 8;  // the division and races-left captions, inside a 
 constexpr int kCaptionHeight = 26;
 const QColor kHeaderFill(0x20, 0x26, 0x32);  // the panel's face under the captions
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 // A table line starts with its points ("12 - name").
 int LinePoints(const std::string& line) { return std::atoi(line.c_str()); }
 
 }  // namespace
 
-PointsTableScreen::PointsTableScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+PointsTableScreen::PointsTableScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,11 +34,8 @@ PointsTableScreen::PointsTableScreen(Game& game, Pictures& pictures, std::functi
 
     auto addLabel = [this](const QString& text, const char* name, QRect geometry, int size, bool bold,
                            const char* role = nullptr) {
-        auto* label = new QLabel(text, this);
+        auto* label = AddLabel(this, text, geometry, size, bold, role);
         if (name) label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(geometry);
-        label->setFont(style::Font(size, bold));
-        if (role) label->setProperty("role", QString::fromLatin1(role));
         return label;
     };
     // The panels, their headings, the row bands and the frames' captions are in the background.
@@ -58,7 +51,6 @@ PointsTableScreen::PointsTableScreen(Game& game, Pictures& pictures, std::functi
         for (int i = 0; i < kTableRows; ++i) {
             rows[i] = addLabel(QString(), nullptr, TableRow(panel, i), 15, false);
             rows[i]->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(rowName)).arg(i + 1));
-            rows[i]->setTextFormat(Qt::PlainText);
         }
     };
     addTable(kDivisionPanel, "divisioona", "aika", "Paikka", division_, racesLeft_, rows_);
@@ -74,32 +66,14 @@ PointsTableScreen::PointsTableScreen(Game& game, Pictures& pictures, std::functi
     rival_ = addFrame(kRivalFrame, "vastus");
     longRival_ = addFrame(kLongRivalFrame, "Vastus2");
 
-    sabotage_ = AddButton(QStringLiteral("Sabotoi 300"), "Sabo", kSabotageButton);
-    info_ = AddButton(QStringLiteral("Tiedot 50"), "Command16", kInfoButton);
-    close_ = AddButton(QStringLiteral("Sulje"), "Command13", kTablesCloseButton);
-    connect(sabotage_, &QPushButton::clicked, this, [this] {
-        game_.OrderSabotage();
-        changed_();
-    });
-    connect(info_, &QPushButton::clicked, this, [this] {
-        game_.BuyRivalInfo();
-        changed_();
-    });
-    connect(close_, &QPushButton::clicked, this, [this] {
-        game_.ClosePointsTables();
-        changed_();
-    });
+    sabotage_ = AddActionButton(QStringLiteral("Sabotoi 300"), kSabotageButton,
+                                [this] { game_.PointsTables().OrderSabotage(); }, "Sabo");
+    info_ = AddActionButton(QStringLiteral("Tiedot 50"), kInfoButton, [this] { game_.PointsTables().BuyRivalInfo(); },
+                            "RivalInfo");
+    close_ = AddActionButton(QStringLiteral("Sulje"), kTablesCloseButton, [this] { game_.PointsTables().Close(); },
+                             "Close");
 
     Sync();
-}
-
-QPushButton* PointsTableScreen::AddButton(const QString& text, const char* name, QRect geometry) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
 }
 
 void PointsTableScreen::FillTable(std::array<QLabel*, 10>& rows, const std::vector<std::string>& lines, int points) {
@@ -108,7 +82,7 @@ void PointsTableScreen::FillTable(std::array<QLabel*, 10>& rows, const std::vect
     bool playerFound = false;
     for (int i = 0; i < kTableRows; ++i) {
         const bool has = i < static_cast<int>(lines.size());
-        SetText(rows[i], has ? Text(lines[i]) : QString());
+        SetText(rows[i], has ? QString::fromStdString(lines[i]) : QString());
         const bool player = has && !playerFound && LinePoints(lines[i]) == points;
         playerFound = playerFound || player;
         const QString role = player ? QStringLiteral("figure") : QString();
@@ -134,17 +108,17 @@ void PointsTableScreen::ShowCar(QLabel* label, CarId car, CarId& shown) {
 }
 
 void PointsTableScreen::Sync() {
-    const auto& c = game_.Career;
-    SetText(division_, QStringLiteral("Divisioona: %1").arg(Text(c.Division)));
+    const CareerState& c = game_.Career();
+    SetText(division_, QStringLiteral("Divisioona: %1").arg(Text(DivisionText(c.Division))));
     SetText(racesLeft_, QStringLiteral("Kisoja jäljellä: %1").arg(static_cast<int>(c.DivisionRacesLeft)));
-    SetText(longDivision_, QStringLiteral("Divisioona: %1").arg(Text(c.LongDivision)));
+    SetText(longDivision_, QStringLiteral("Divisioona: %1").arg(c.LongDivision));
     SetText(longRacesLeft_, QStringLiteral("Kisoja jäljellä: %1").arg(static_cast<int>(c.LongRacesLeft)));
     FillTable(rows_, DivisionTableLines(c), c.PlayerPoints);
     FillTable(longRows_, LongTableLines(c), c.PlayerLongPoints);
     ShowCar(rival_, c.RivalCar, rivalShown_);
     ShowCar(longRival_, c.LongRivalCar, longRivalShown_);
     picturesShown_ = true;
-    sabotage_->setEnabled(game_.Tables.SabotageButtonEnabled);
+    sabotage_->setEnabled(game_.PointsTables().State().SabotageButtonEnabled);
 }
 
 void PointsTableScreen::paintEvent(QPaintEvent*) {

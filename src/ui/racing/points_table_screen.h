@@ -7,19 +7,20 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <string>
+#include <vector>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "cars/car_id.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
-class PointsTableScreen : public QWidget {
+class PointsTableScreen : public GameScreen {
     Q_OBJECT
 public:
-    PointsTableScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
+    PointsTableScreen(const ScreenKit& kit, QWidget* parent);
 
-    void Sync();
+    void Sync() override;
 
     // Row i (0 at the top) of the division table (`Paikka1`..) or the 1000 m table (`Taikka1`..).
     QLabel* DivisionRow(int i) const { return rows_[i]; }
@@ -38,13 +39,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPushButton* AddButton(const QString& text, const char* name, QRect geometry);
     void FillTable(std::array<QLabel*, 10>& rows, const std::vector<std::string>& lines, int points);
     void ShowCar(QLabel* label, CarId car, CarId& shown);
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     QLabel* division_ = nullptr;
     QLabel* racesLeft_ = nullptr;

@@ -10,9 +10,12 @@
 #include <cmath>
 
 #include "cars/car_catalogue.h"
+#include "cars/car_extras.h"
+#include "state/career_state.h"
 #include "ui/racing/race_layout.h"
 #include "ui/racing/strip_view.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -55,12 +58,6 @@ QFont MonoFont(bool bold) {
     return f;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 QString WinnerSheet(LabelColour colour) {
     const QColor back = colour == LabelColour::Green ? kWinnerGreen
                         : colour == LabelColour::Red ? kWinnerRed
@@ -94,42 +91,34 @@ protected:
     }
 };
 
-RaceScreen::RaceScreen(Game& game, Pictures& pictures, QtHost& host, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), changed_(std::move(changed)) {
+RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setWindowTitle(QStringLiteral("Kirivo Suora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    background_ = pictures.Get(QStringLiteral("kuvat/tie.jpg"), QSize(800, 600));
-    lightBoard_ = pictures.Get(QStringLiteral("kuvat/taulu.png"), kLightBoard.size());
-    lamps_[static_cast<int>(Light::Black)] = pictures.Get(QStringLiteral("kuvat/musta.png"), kLamp);
-    lamps_[static_cast<int>(Light::Red)] = pictures.Get(QStringLiteral("kuvat/punanen.png"), kLamp);
-    lamps_[static_cast<int>(Light::Green)] = pictures.Get(QStringLiteral("kuvat/vihree.png"), kLamp);
-    analogue_ = pictures.Get(QStringLiteral("kuvat/analogi.png"), kAnalogue.size());
-    digital_ = pictures.Get(QStringLiteral("kuvat/digitaali.png"), kDigital.size());
-    digitalBar_ = pictures.Get(QStringLiteral("kuvat/digitaali_palkki.png"), kDigitalWindow.size());
-    cluster_ = pictures.Get(QStringLiteral("kuvat/Mittaristo.png"), kCluster.size());
-    nitrous_ = pictures.Get(QStringLiteral("kuvat/Kaasua.png"), kNitrous.size());
-    dice_ = pictures.Get(QStringLiteral("kuvat/Nopat.png"), kDice.size());
-    wheel_ = pictures.Get(QStringLiteral("kuvat/ratti1.png"), kWheel.size());
+    background_ = pictures_.Get(QStringLiteral("kuvat/tie.jpg"), QSize(800, 600));
+    lightBoard_ = pictures_.Get(QStringLiteral("kuvat/taulu.png"), kLightBoard.size());
+    lamps_[static_cast<int>(Light::Black)] = pictures_.Get(QStringLiteral("kuvat/musta.png"), kLamp);
+    lamps_[static_cast<int>(Light::Red)] = pictures_.Get(QStringLiteral("kuvat/punanen.png"), kLamp);
+    lamps_[static_cast<int>(Light::Green)] = pictures_.Get(QStringLiteral("kuvat/vihree.png"), kLamp);
+    analogue_ = pictures_.Get(QStringLiteral("kuvat/analogi.png"), kAnalogue.size());
+    digital_ = pictures_.Get(QStringLiteral("kuvat/digitaali.png"), kDigital.size());
+    digitalBar_ = pictures_.Get(QStringLiteral("kuvat/digitaali_palkki.png"), kDigitalWindow.size());
+    cluster_ = pictures_.Get(QStringLiteral("kuvat/Mittaristo.png"), kCluster.size());
+    nitrous_ = pictures_.Get(QStringLiteral("kuvat/Kaasua.png"), kNitrous.size());
+    dice_ = pictures_.Get(QStringLiteral("kuvat/Nopat.png"), kDice.size());
+    wheel_ = pictures_.Get(QStringLiteral("kuvat/ratti1.png"), kWheel.size());
 
-    strip_ = new StripView(game_, pictures, [this](RaceKey key) {
-        game_.RaceKeyDown(key);
-        changed_();
+    strip_ = new StripView(game_, pictures_, [this](RaceKey key) {
+        game_.Race().KeyDown(key);
+        Changed();
     }, this);
     strip_->move(kStrip.topLeft());
 
-    abort_ = new QPushButton(QStringLiteral("Keskeytä"), this);
-    abort_->setGeometry(kAbortButton);
-    abort_->setFont(style::Font(14, true));
-    abort_->setCursor(Qt::PointingHandCursor);
+    abort_ = AddActionButton(QStringLiteral("Keskeytä"), kAbortButton, [this] { game_.Race().Abort(); });
     abort_->setFocusPolicy(Qt::NoFocus);  // Space belongs to the strip
     abort_->hide();
-    connect(abort_, &QPushButton::clicked, this, [this] {
-        game_.RaceAbort();
-        changed_();
-    });
 
     panel_ = new RacePanel(this);
     panel_->setObjectName(QStringLiteral("Tulos"));
@@ -191,63 +180,38 @@ RaceScreen::RaceScreen(Game& game, Pictures& pictures, QtHost& host, std::functi
     breakdowns_->setFont(style::Font(12));
     breakdowns_->setFocusPolicy(Qt::NoFocus);
 
-    close_ = new QPushButton(QStringLiteral("Sulje"), panel_);
-    close_->setGeometry(kCloseButton);
-    close_->setFont(style::Font(14, true));
-    close_->setCursor(Qt::PointingHandCursor);
+    close_ = AddButton(panel_, QStringLiteral("Sulje"), kCloseButton);
     close_->setAutoDefault(true);  // Enter closes as well as Space
     close_->setStyleSheet(QStringLiteral("QPushButton:focus { border-color: #f5a623; }"));
-    connect(close_, &QPushButton::clicked, this, [this] {
-        game_.CloseRace();
-        changed_();
-    });
+    connect(close_, &QPushButton::clicked, this, Act([this] { game_.Race().Close(); }));
     panel_->hide();
 
-    for (QTimer* t : {&timer1_, &timer2_}) {
-        t->setTimerType(Qt::PreciseTimer);
-        host.AddGameTimer(t);
-    }
-    connect(&timer2_, &QTimer::timeout, this, [this] {
-        if (!game_.Race.StartTimerRunning) return SyncTimers();  // left over from a paused box
+    const QuarterMileRaceState& race = game_.Race().State();
+    startTimer_ = &BindTimer(race.StartTimer, [this] {
         // The desktop repeats a held key some 25 times a second while the revs
         // fall on every tick, 90 times a second: a held Up is the gas pedal
         // floored instead, two presses a tick, so the revs climb a step a tick.
         if (strip_->GasHeld()) {
-            game_.RaceKeyDown(RaceKey::Up);
-            game_.RaceKeyDown(RaceKey::Up);
+            game_.Race().KeyDown(RaceKey::Up);
+            game_.Race().KeyDown(RaceKey::Up);
         }
-        game_.RaceStartTick();
+        game_.Race().StartTick();
         AfterTick();
-    });
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (!game_.Race.RunTimerRunning) return SyncTimers();
-        game_.RaceRunTick();
+    }, Qt::PreciseTimer);
+    runTimer_ = &BindTimer(race.RunTimer, [this] {
+        game_.Race().RunTick();
         AfterTick();
-    });
+    }, Qt::PreciseTimer);
 }
 
 QWidget* RaceScreen::ResultPanel() const { return panel_; }
 
-void RaceScreen::SyncTimers() {
-    const auto& race = game_.Race;
-    auto match = [&](QTimer& timer, bool running) {
-        if (running) {
-            if (timer.interval() != race.IntervalMs) timer.setInterval(race.IntervalMs);
-            if (!timer.isActive()) timer.start();
-        } else if (timer.isActive()) {
-            timer.stop();
-        }
-    };
-    match(timer2_, race.StartTimerRunning);
-    match(timer1_, race.RunTimerRunning);
-}
-
 void RaceScreen::AfterTick() {
-    const auto& race = game_.Race;
+    const QuarterMileRaceState& race = game_.Race().State();
     // The end of a race, the result panel or a screen change is an event for
     // the whole canvas; an ordinary tick only moves the pictures.
-    if (!game_.IsVisible(Screen::Tie) || !race.Running() || race.Result.Visible != resultShowing_) {
-        changed_();
+    if (!game_.Screens().IsVisible(Screen::Tie) || !race.Running() || race.Result.Visible != resultShowing_) {
+        Changed();
         return;
     }
     SyncTimers();
@@ -255,28 +219,29 @@ void RaceScreen::AfterTick() {
     Refresh();
 }
 
-int RaceScreen::Revs() const { return std::clamp(static_cast<int>(game_.Career.RaceRevs), 0, kMaxRevs); }
+int RaceScreen::Revs() const { return std::clamp(game_.Race().State().Revs, 0, kMaxRevs); }
 
 int RaceScreen::NitrousPixels() const {
     const double full = strip::kNitrousFull;
-    const double w = std::clamp(game_.Race.NitrousWidth, 0.0, full);
+    const double w = std::clamp(game_.Race().State().NitrousWidth, 0.0, full);
     return static_cast<int>(std::lround(w * kNitrous.width() / full));
 }
 
 void RaceScreen::Refresh() {
-    const auto& race = game_.Race;
+    const QuarterMileRaceState& race = game_.Race().State();
+    const CarExtrasState& extras = game_.CarExtras().State();
     strip_->update();
 
     Shown now;
     now.LightBoard = race.LightBoardVisible;
     now.Lights = race.Lights;
-    now.Gauge = game_.Adjustments.Gauge;
+    now.Gauge = game_.Adjustments().Settings().Gauge;
     now.Revs = now.Gauge == GaugeType::None ? 0 : Revs();
     now.NitrousVisible = race.NitrousVisible;
     now.NitrousPixels = race.NitrousVisible ? NitrousPixels() : 0;
-    now.Cluster = game_.RaceExtras.Gauges;
-    now.Dice = game_.RaceExtras.Dice;
-    now.Wheel = game_.RaceExtras.SteeringWheel != 0;
+    now.Cluster = extras.Gauges;
+    now.Dice = extras.Dice;
+    now.Wheel = extras.SteeringWheel;
 
     if (now.LightBoard != shown_.LightBoard || now.Lights != shown_.Lights) update(kLightBoard);
     if (now.Gauge != shown_.Gauge) {
@@ -291,14 +256,14 @@ void RaceScreen::Refresh() {
     shown_ = now;
 }
 
+void RaceScreen::hideEvent(QHideEvent* e) {
+    showing_ = false;
+    resultShowing_ = false;
+    GameScreen::hideEvent(e);
+}
+
 void RaceScreen::Sync() {
-    SyncTimers();
-    if (!game_.IsVisible(Screen::Tie)) {
-        showing_ = false;
-        resultShowing_ = false;
-        return;
-    }
-    const auto& race = game_.Race;
+    const QuarterMileRaceState& race = game_.Race().State();
     if (!showing_) {
         showing_ = true;
         shown_ = Shown{};
@@ -322,21 +287,22 @@ void RaceScreen::Sync() {
 }
 
 void RaceScreen::FillResult() {
-    const auto& r = game_.Race.Result;
-    SetText(winner_, Text(r.Winner));
+    const RaceResultPanel& r = game_.Race().State().Result;
+    SetText(winner_, QString::fromStdString(r.Winner));
     if (r.WinnerColour != winnerColour_) {
         winnerColour_ = r.WinnerColour;
         winner_->setStyleSheet(WinnerSheet(winnerColour_));
     }
     const std::array<const std::string*, 6> figures = {&r.Time,     &r.Prize,      &r.Reaction,
                                                        &r.TopSpeed, &r.RecordTime, &r.RecordSpeed};
-    for (int i = 0; i < static_cast<int>(figures.size()); ++i) SetText(values_[i], Text(*figures[i]));
+    for (int i = 0; i < static_cast<int>(figures.size()); ++i) SetText(values_[i], QString::fromStdString(*figures[i]));
 
     bool same = breakdowns_->count() == static_cast<int>(r.Breakdowns.size());
-    for (int i = 0; same && i < breakdowns_->count(); ++i) same = breakdowns_->item(i)->text() == Text(r.Breakdowns[i]);
+    for (int i = 0; same && i < breakdowns_->count(); ++i)
+        same = breakdowns_->item(i)->text() == QString::fromStdString(r.Breakdowns[i]);
     if (!same) {
         breakdowns_->clear();
-        for (const auto& line : r.Breakdowns) breakdowns_->addItem(Text(line));
+        for (const auto& line : r.Breakdowns) breakdowns_->addItem(QString::fromStdString(line));
     }
 }
 
@@ -373,7 +339,8 @@ void RaceScreen::DrawNeedle(QPainter& p, int revs) const {
 }
 
 void RaceScreen::paintEvent(QPaintEvent* e) {
-    const auto& race = game_.Race;
+    const QuarterMileRaceState& race = game_.Race().State();
+    const CarExtrasState& extras = game_.CarExtras().State();
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
 
@@ -391,14 +358,14 @@ void RaceScreen::paintEvent(QPaintEvent* e) {
         if (w > 0) p.drawPixmap(kNitrous.topLeft(), nitrous_, QRect(0, 0, w, nitrous_.height()));
     }
 
-    switch (game_.Adjustments.Gauge) {
+    switch (game_.Adjustments().Settings().Gauge) {
         case GaugeType::Analogue:
             p.drawPixmap(kAnalogue.topLeft(), analogue_);
             DrawNeedle(p, Revs());
             break;
         case GaugeType::Digital: {
             p.drawPixmap(kDigital.topLeft(), digital_);
-            const int w = std::clamp(DigitalBarWidth(game_.Career.RaceRevs) / 15, 0, kDigitalWindow.width());
+            const int w = std::clamp(DigitalBarWidth(race.Revs) / 15, 0, kDigitalWindow.width());
             if (w > 0)
                 p.drawPixmap(kDigital.topLeft() + kDigitalWindow.topLeft(), digitalBar_,
                              QRect(0, 0, w, digitalBar_.height()));
@@ -406,20 +373,19 @@ void RaceScreen::paintEvent(QPaintEvent* e) {
         }
         case GaugeType::None: break;
     }
-    if (game_.RaceExtras.Gauges) p.drawPixmap(kCluster.topLeft(), cluster_);
-    if (game_.RaceExtras.SteeringWheel != 0) p.drawPixmap(kWheel.topLeft(), wheel_);
-    if (game_.RaceExtras.Dice) p.drawPixmap(kDice.topLeft(), dice_);
+    if (extras.Gauges) p.drawPixmap(kCluster.topLeft(), cluster_);
+    if (extras.SteeringWheel) p.drawPixmap(kWheel.topLeft(), wheel_);
+    if (extras.Dice) p.drawPixmap(kDice.topLeft(), dice_);
 }
 
 void RaceScreen::DrawRaceCard(QPainter& p) const {
-    const auto& c = game_.Career;
+    const CareerState& c = game_.Career();
+    const QuarterMileRaceState& race = game_.Race().State();
     const auto carName = [](CarId car) {
         if (car == CarId::Own) return QStringLiteral("Oma auto");
-        return IsCatalogueCar(car) ? QString::fromUtf8(CarModelOf(car).Name) : QString();
+        return IsCatalogueCar(car) ? Text(CarModelOf(car).Name) : QString();
     };
-    const int race = std::clamp(10 - static_cast<int>(c.DivisionRacesLeft) + (game_.Race.Result.Visible ? 0 : 1), 1, 10);
-    const QString division = QString::fromStdString(c.Division);
-    const QString heading = QStringLiteral("Divisioona %1  ·  kisa %2/10").arg(division).arg(race);
+    const QString heading = QString::fromStdString(game_.Race().CardHeading());
 
     QRect r = kRaceCard;
     p.setPen(style::kAmber);
@@ -436,8 +402,8 @@ void RaceScreen::DrawRaceCard(QPainter& p) const {
                    p.fontMetrics().elidedText(value, Qt::ElideRight, r.width()));
     };
     row(28, QStringLiteral("Sinä"), QString::fromStdString(c.DriverTeamName));
-    row(62, QStringLiteral("Autosi"), carName(game_.Race.PlayerCar));
-    row(96, QStringLiteral("Vastustajan auto"), carName(game_.Race.RivalCar));
+    row(62, QStringLiteral("Autosi"), carName(race.PlayerCar));
+    row(96, QStringLiteral("Vastustajan auto"), carName(race.RivalCar));
     if (c.Workshop.IsDone(WorkshopJob::ilokaasu))
         row(130, QStringLiteral("Ilokaasu"), QStringLiteral("%1 pulloa").arg(c.NitrousBottles));
 
@@ -448,12 +414,12 @@ void RaceScreen::DrawRaceCard(QPainter& p) const {
 }
 
 void RaceScreen::mousePressEvent(QMouseEvent* e) {
-    if (game_.RaceExtras.Dice && kDice.contains(e->position().toPoint())) {
-        game_.ThrowDice();
-        changed_();
+    if (game_.CarExtras().State().Dice && kDice.contains(e->position().toPoint())) {
+        game_.CarExtras().ThrowDice();
+        Changed();
         return;
     }
-    QWidget::mousePressEvent(e);
+    GameScreen::mousePressEvent(e);
 }
 
 }  // namespace kirivo::ui

@@ -12,24 +12,21 @@
 #include <array>
 #include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
-#include "ui/qt_host.h"
+#include "cars/adjustments.h"
+#include "racing/quarter_mile.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
 class StripView;
 class RacePanel;
 
-class RaceScreen : public QWidget {
+class RaceScreen : public GameScreen {
     Q_OBJECT
 public:
-    // The two timers join the host's list, so a message box stops the race.
-    RaceScreen(Game& game, Pictures& pictures, QtHost& host, std::function<void()> changed,
-               QWidget* parent = nullptr);
+    RaceScreen(const ScreenKit& kit, QWidget* parent);
 
-    // Makes every widget and both timers show what the game holds.
-    void Sync();
+    void Sync() override;
 
     StripView* Strip() const { return strip_; }
     QWidget* ResultPanel() const;
@@ -43,12 +40,13 @@ public:
     QListWidget* BreakdownList() const { return breakdowns_; }
     QPushButton* CloseButton() const { return close_; }
     QPushButton* AbortButton() const { return abort_; }
-    QTimer& StartTimer() { return timer2_; }
-    QTimer& RunTimer() { return timer1_; }
+    QTimer& StartTimer() { return startTimer_->Timer(); }
+    QTimer& RunTimer() { return runTimer_->Timer(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // What the last paint showed, so a tick repaints only what changed.
@@ -65,7 +63,6 @@ private:
     };
 
     void AfterTick();
-    void SyncTimers();
     // The per-tick path: the strip, and the lights, gauges and nitrous bar when they changed.
     void Refresh();
     void FillResult();
@@ -75,8 +72,6 @@ private:
     // The race card: the division and race, both cars, the bottles, the keys.
     void DrawRaceCard(QPainter& p) const;
 
-    Game& game_;
-    std::function<void()> changed_;
     QPixmap background_;
     QPixmap lightBoard_;
     std::array<QPixmap, 3> lamps_;  // black, red, green
@@ -97,8 +92,8 @@ private:
     QListWidget* breakdowns_ = nullptr;
     QPushButton* close_ = nullptr;
 
-    QTimer timer1_;  // the run
-    QTimer timer2_;  // the start, the lights
+    TimerBinding* startTimer_ = nullptr;  // the lights
+    TimerBinding* runTimer_ = nullptr;    // the run
     Shown shown_;
     bool showing_ = false;
     bool resultShowing_ = false;

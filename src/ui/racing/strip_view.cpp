@@ -8,6 +8,7 @@
 
 #include "cars/car_catalogue.h"
 #include "common/asset_path.h"
+#include "state/game_files.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/cars/dealer_layout.h"
 #include "ui/racing/race_layout.h"
@@ -58,7 +59,7 @@ QPixmap StripView::CarSprite(CarId car) {
     const auto carKey = CarKeyOf(car);
     const QString file =
         QStringLiteral("kuvat/autot/ylhaalta/") + QString::fromUtf8(carKey.data(), carKey.size()) + QStringLiteral(".png");
-    if (!carKey.empty() && FindAsset(game_.GameDir(), file.toStdString())) {
+    if (!carKey.empty() && FindAsset(game_.Files().GameDir(), file.toStdString())) {
         sprite = pictures_.Get(file, kCarSprite);
     } else {
         // No view from above: the small side view stood on its tail, nose down.
@@ -118,7 +119,7 @@ void StripView::DrawCar(QPainter& p, CarId car, double left, double top, int sti
 }
 
 void StripView::paintEvent(QPaintEvent*) {
-    const auto& race = game_.Race;
+    const QuarterMileRaceState& race = game_.Race().State();
     QPainter p(this);
     p.drawPixmap(0, 0, Background(race.Background));
     for (const auto& mark : race.Marks) DrawMark(p, mark);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "game.h"
+#include "racing/quarter_mile.h"
 #include "ui/pictures.h"
 
 namespace kirivo::ui {

@@ -6,10 +6,12 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "shell/game_sound.h"
 #include "shell/start_screen.h"
 #include "state/career_state.h"
 #include "ui/shell/start_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -17,7 +19,6 @@ using namespace start_layout;
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 constexpr int kPanelRadius = 6;
 constexpr int kPanelAlpha = 217;  // the blue scene shows faintly through the panels
@@ -213,207 +214,176 @@ void PaintLogo(QPainter& p, const QRect& title) {
 
 }  // namespace
 
-StartScreen::StartScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+StartScreen::StartScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
     background_ = pictures_.Get(QStringLiteral("kuvat/sinitausta.jpg"), QSize(800, 600));
 
     // The player and the level.
-    AddLabel(QStringLiteral("Nimesi"), kNameCaption, 13, true, "caption");
-    nimi_ = new QLineEdit(this);
-    nimi_->setObjectName(QStringLiteral("Nimi"));
-    nimi_->setGeometry(kNameBox);
-    nimi_->setMaxLength(kNameMaxLength);
-    nimi_->setFont(style::Font(16, true));
-    connect(nimi_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        game_.SetStartName(text.toStdString());
-        changed_();
+    AddLabel(this, QStringLiteral("Nimesi"), kNameCaption, 13, true, "caption");
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("Nimi"));
+    name_->setGeometry(kNameBox);
+    name_->setMaxLength(kNameMaxLength);
+    name_->setFont(style::Font(16, true));
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        game_.StartScreen().SetName(text.toStdString());
+        Changed();
     });
 
-    AddLabel(QStringLiteral("Vaikeustaso"), kLevelCaption, 13, true, "caption");
-    taso_ = new LevelScrollBar(this);
-    taso_->setObjectName(QStringLiteral("Taso"));
-    taso_->setGeometry(kLevelBar);
-    taso_->setRange(0, 2);
-    taso_->setPageStep(1);
-    taso_->setSingleStep(1);
-    taso_->setCursor(Qt::PointingHandCursor);
-    connect(taso_, &QScrollBar::valueChanged, this, [this](int level) {
-        game_.SetStartLevel(level);
-        changed_();
+    AddLabel(this, QStringLiteral("Vaikeustaso"), kLevelCaption, 13, true, "caption");
+    levelBar_ = new LevelScrollBar(this);
+    levelBar_->setObjectName(QStringLiteral("Taso"));
+    levelBar_->setGeometry(kLevelBar);
+    levelBar_->setRange(0, 2);
+    levelBar_->setPageStep(1);
+    levelBar_->setSingleStep(1);
+    levelBar_->setCursor(Qt::PointingHandCursor);
+    connect(levelBar_, &QScrollBar::valueChanged, this, [this](int level) {
+        game_.StartScreen().SetLevel(level);
+        Changed();
     });
-    vaikeus_ = AddLabel(QString(), kLevelName, 14, true);
-    vaikeus_->setObjectName(QStringLiteral("Vaikeus"));
-    vaikeus_->setAlignment(Qt::AlignCenter);
+    levelName_ = AddLabel(this, QString(), kLevelName, 14, true);
+    levelName_->setObjectName(QStringLiteral("Vaikeus"));
+    levelName_->setAlignment(Qt::AlignCenter);
 
     // The decade.
-    AddLabel(QStringLiteral("Valitse vuosi"), kYearCaption, 13, true, "caption");
-    vuosilista_ = new QListWidget(this);
-    vuosilista_->setObjectName(QStringLiteral("Vuosilista"));
-    vuosilista_->setGeometry(kYearList);
-    vuosilista_->setFont(style::Font(15));
-    vuosilista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vuosilista_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vuosilista_->setCursor(Qt::PointingHandCursor);
+    AddLabel(this, QStringLiteral("Valitse vuosi"), kYearCaption, 13, true, "caption");
+    yearList_ = new QListWidget(this);
+    yearList_->setObjectName(QStringLiteral("Vuosilista"));
+    yearList_->setGeometry(kYearList);
+    yearList_->setFont(style::Font(15));
+    yearList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    yearList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    yearList_->setCursor(Qt::PointingHandCursor);
     for (auto row : kStartYearRows) {
-        auto* item = new QListWidgetItem(Text(row), vuosilista_);
+        auto* item = new QListWidgetItem(Text(row), yearList_);
         // The empty first row is a row like the others, not a sliver.
         item->setSizeHint(QSize(kYearList.width() - 4, kYearRowHeight));
     }
-    connect(vuosilista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        game_.ClickStartYearRow(vuosilista_->row(item));
-        changed_();
+    connect(yearList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        game_.StartScreen().ClickYearRow(yearList_->row(item));
+        Changed();
     });
     // "Aloitusvuosi :         - luku", with the year in the gap on the line below.
     const QRect yearLine = kYearLine;
-    AddLabel(QStringLiteral("Aloitusvuosi :"), QRect(yearLine.x(), yearLine.y(), yearLine.width(), 20), 14, true,
+    AddLabel(this, QStringLiteral("Aloitusvuosi :"), QRect(yearLine.x(), yearLine.y(), yearLine.width(), 20), 14, true,
              "caption");
-    vuosiluku_ = AddLabel(QString(), QRect(yearLine.x(), yearLine.y() + 22, 76, 36), 28, true, "figure");
-    vuosiluku_->setObjectName(QStringLiteral("Vuosiluku"));
-    vuosiluku_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    auto* decade = AddLabel(QStringLiteral("- luku"), QRect(yearLine.x() + 82, yearLine.y() + 22, 88, 32), 16, true);
+    year_ = AddLabel(this, QString(), QRect(yearLine.x(), yearLine.y() + 22, 76, 36), 28, true, "figure");
+    year_->setObjectName(QStringLiteral("Vuosiluku"));
+    year_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    auto* decade = AddLabel(this, QStringLiteral("- luku"), QRect(yearLine.x() + 82, yearLine.y() + 22, 88, 32), 16, true);
     decade->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     // Sound and music.
-    AddLabel(QStringLiteral("Ääni ja musiikki asetukset"), kSoundCaption, 13, true, "caption");
-    musiikit_ = new SwitchBox(QStringLiteral("Peli musiikit"), this);
-    musiikit_->setObjectName(QStringLiteral("Musiikit"));
-    musiikit_->setGeometry(kMusicBox);
-    connect(musiikit_, &QCheckBox::clicked, this, [this](bool on) {
-        game_.SetMusicOn(on);
-        changed_();
+    AddLabel(this, QStringLiteral("Ääni ja musiikki asetukset"), kSoundCaption, 13, true, "caption");
+    musicBox_ = new SwitchBox(QStringLiteral("Peli musiikit"), this);
+    musicBox_->setObjectName(QStringLiteral("Musiikit"));
+    musicBox_->setGeometry(kMusicBox);
+    connect(musicBox_, &QCheckBox::clicked, this, [this](bool on) {
+        game_.StartScreen().SetMusicOn(on);
+        Changed();
     });
-    tehosteet_ = new SwitchBox(QStringLiteral("Äänitehosteet"), this);
-    tehosteet_->setObjectName(QStringLiteral("Tehosteet"));
-    tehosteet_->setGeometry(kEffectsBox);
-    connect(tehosteet_, &QCheckBox::clicked, this, [this](bool on) {
-        game_.SetEffectsOn(on);
-        changed_();
+    effectsBox_ = new SwitchBox(QStringLiteral("Äänitehosteet"), this);
+    effectsBox_->setObjectName(QStringLiteral("Tehosteet"));
+    effectsBox_->setGeometry(kEffectsBox);
+    connect(effectsBox_, &QCheckBox::clicked, this, [this](bool on) {
+        game_.StartScreen().SetEffectsOn(on);
+        Changed();
     });
 
-    start_ = AddButton(QStringLiteral("Aloita peli"), "AloitaPeli", kStartButton, &Game::StartGame);
+    start_ = AddActionButton(QStringLiteral("Aloita peli"), kStartButton, [this] { game_.StartScreen().StartGame(); },
+                             "AloitaPeli");
     start_->setFont(style::Font(22, true));
-    open_ = AddButton(QStringLiteral("Avaa tilanne"), "AvaaTilanne", kOpenButton, &Game::StartOpenSaves);
-    info_ = AddButton(QStringLiteral("Info"), "Info", kInfoButton, &Game::StartInfo);
+    open_ = AddActionButton(QStringLiteral("Avaa tilanne"), kOpenButton, [this] { game_.StartScreen().OpenSaves(); },
+                            "AvaaTilanne");
+    info_ = AddActionButton(QStringLiteral("Info"), kInfoButton, [this] { game_.StartScreen().Info(); }, "Info");
     // The intro animation is not in the game yet; the button says so rather than doing something else.
-    intro_ = AddButton(QStringLiteral("Intro"), "Intro", kIntroButton, nullptr);
+    intro_ = AddButton(this, QStringLiteral("Intro"), kIntroButton, "Intro");
     intro_->setEnabled(false);
     intro_->setToolTip(QStringLiteral("Intro tulee myöhemmin."));
 
     // The warning and credits at the left, the note on sharing and brand names at the right.
     const QRect notes = kNotesPanel.adjusted(kNotesInset, 12, -kNotesInset, -12);
     const int column = (notes.width() - kNotesGap) / 2;
-    auto* warning = AddLabel(kWarningText + QStringLiteral("\n\n") + kCreditsText,
+    auto* warning = AddLabel(this, kWarningText + QStringLiteral("\n\n") + kCreditsText,
                              QRect(notes.x(), notes.y(), column, notes.height()), 13, false, "caption");
     warning->setWordWrap(true);
     warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* sharing = AddLabel(kSharingText, QRect(notes.x() + column + kNotesGap, notes.y(), column, notes.height()),
+    auto* sharing = AddLabel(this, kSharingText, QRect(notes.x() + column + kNotesGap, notes.y(), column, notes.height()),
                              13, false, "caption");
     sharing->setWordWrap(true);
     sharing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    controls_ = {nimi_, taso_, vuosilista_, musiikit_, tehosteet_, start_, open_, info_};
+    controls_ = {name_, levelBar_, yearList_, musicBox_, effectsBox_, start_, open_, info_};
 
     // The loading panel lies over everything and is shown only while a career is set up.
-    lataa_ = new LoadingPicture(pictures_.Get(QStringLiteral("kuvat/ladataan.jpg"), kLoadingPanel.size()), this);
-    lataa_->setObjectName(QStringLiteral("Lataa"));
-    lataa_->setGeometry(kLoadingPanel);
-    status_ = new QLabel(lataa_);
+    loadingPanel_ = new LoadingPicture(pictures_.Get(QStringLiteral("kuvat/ladataan.jpg"), kLoadingPanel.size()), this);
+    loadingPanel_->setObjectName(QStringLiteral("Lataa"));
+    loadingPanel_->setGeometry(kLoadingPanel);
+    status_ = new QLabel(loadingPanel_);
     status_->setGeometry(kLoadingStatus);
     status_->setFont(style::Font(14, true));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    palkki_ = new BarFill(lataa_);
-    palkki_->setObjectName(QStringLiteral("Palkki"));
-    palkki_->setGeometry(kLoadingBar.x(), kLoadingBar.y(), 0, kLoadingBar.height());
-    lataa_->hide();
+    loadingBar_ = new BarFill(loadingPanel_);
+    loadingBar_->setObjectName(QStringLiteral("Palkki"));
+    loadingBar_->setGeometry(kLoadingBar.x(), kLoadingBar.y(), 0, kLoadingBar.height());
+    loadingPanel_->hide();
 
-    // Not one of the timers a message box pauses: no box opens while the bar runs.
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kLoadingIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        game_.LoadingTick();
-        changed_();
-    });
+    // A box opened by a loading step (a missing rival file) holds the bar, so no step runs twice.
+    loadingTimer_ = &BindTimer(game_.StartScreen().State().LoadingTimer, Act([this] { game_.StartScreen().LoadingTick(); }),
+                               Qt::PreciseTimer);
 
     Sync();
 }
 
-QLabel* StartScreen::AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role) {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(geometry);
-    label->setFont(style::Font(pixelSize, bold));
-    if (role) label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
-QPushButton* StartScreen::AddButton(const QString& text, const char* name, QRect geometry, void (Game::*click)()) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    if (click) {
-        connect(b, &QPushButton::clicked, this, [this, click] {
-            (game_.*click)();
-            changed_();
-        });
-    }
-    return b;
-}
-
 void StartScreen::Sync() {
-    const StartScreenState& s = game_.Start;
+    const StartScreenState& s = game_.StartScreen().State();
+    const SoundSettings& sound = game_.Sound().Settings();
 
-    const QString name = QString::fromStdString(s.Name);
-    if (nimi_->text() != name) nimi_->setText(name);
+    SetText(name_, QString::fromStdString(s.Name));
 
     const int level = std::clamp(s.Level, 0, 2);
-    if (taso_->value() != level) {
-        const QSignalBlocker block(taso_);
-        taso_->setValue(level);
+    if (levelBar_->value() != level) {
+        const QSignalBlocker block(levelBar_);
+        levelBar_->setValue(level);
     }
     if (shownLevel_ != level) {
         shownLevel_ = level;
-        vaikeus_->setText(Text(DifficultyName(level)));
+        levelName_->setText(Text(DifficultyName(level)));
         const QColor colour = QColor::fromRgb(static_cast<QRgb>(LevelColour(level)));
-        vaikeus_->setStyleSheet(QStringLiteral("QLabel { color: #14161c; background: %1; border: 1px solid %2;"
+        levelName_->setStyleSheet(QStringLiteral("QLabel { color: #14161c; background: %1; border: 1px solid %2;"
                                                " border-radius: 4px; }")
                                     .arg(colour.name(), colour.darker(170).name()));
     }
 
-    if (vuosilista_->currentRow() != s.YearRow) {
-        const QSignalBlocker block(vuosilista_);
-        if (s.YearRow >= 0 && s.YearRow < vuosilista_->count()) {
-            vuosilista_->setCurrentRow(s.YearRow);
+    if (yearList_->currentRow() != s.YearRow) {
+        const QSignalBlocker block(yearList_);
+        if (s.YearRow >= 0 && s.YearRow < yearList_->count()) {
+            yearList_->setCurrentRow(s.YearRow);
         } else {
-            vuosilista_->setCurrentRow(-1);
-            vuosilista_->clearSelection();
+            yearList_->setCurrentRow(-1);
+            yearList_->clearSelection();
         }
     }
-    const QString year = QString::number(s.Year);
-    if (vuosiluku_->text() != year) vuosiluku_->setText(year);
+    SetText(year_, QString::number(s.Year));
 
-    if (musiikit_->isChecked() != game_.Sound.MusicOn) musiikit_->setChecked(game_.Sound.MusicOn);
-    if (tehosteet_->isChecked() != game_.Sound.EffectsOn) tehosteet_->setChecked(game_.Sound.EffectsOn);
+    if (musicBox_->isChecked() != sound.MusicOn) musicBox_->setChecked(sound.MusicOn);
+    if (effectsBox_->isChecked() != sound.EffectsOn) effectsBox_->setChecked(sound.EffectsOn);
 
     // The sequence cannot be interrupted, so nothing takes a click while it runs.
-    const bool idle = !s.LoadingShown && !s.TimerRunning;
+    const bool idle = !s.LoadingShown && !s.LoadingTimer.Running;
     for (QWidget* w : controls_) {
         if (w->isEnabled() != idle) w->setEnabled(idle);
     }
 
-    lataa_->setVisible(s.LoadingShown);
-    if (s.LoadingShown) lataa_->raise();
-    const QString status = QString::fromStdString(s.LoadingStatus);
-    if (status_->text() != status) status_->setText(status);
+    loadingPanel_->setVisible(s.LoadingShown);
+    if (s.LoadingShown) loadingPanel_->raise();
+    SetText(status_, QString::fromStdString(s.LoadingStatus));
     const int ticks = std::clamp(s.Ticks, 0, kLoadingTickCount);
     const int barWidth = kLoadingBar.width() * ticks / kLoadingTickCount;
-    if (palkki_->width() != barWidth) palkki_->resize(barWidth, kLoadingBar.height());
-
-    if (s.TimerRunning && !timer_.isActive()) timer_.start();
-    if (!s.TimerRunning && timer_.isActive()) timer_.stop();
+    if (loadingBar_->width() != barWidth) loadingBar_->resize(barWidth, kLoadingBar.height());
 }
 
 void StartScreen::paintEvent(QPaintEvent*) {

@@ -9,69 +9,56 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
-class StartScreen : public QWidget {
+class StartScreen : public GameScreen {
     Q_OBJECT
 public:
-    // `changed` runs after every event that may have changed the game.
-    StartScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    // Makes every widget show what the game holds.
-    void Sync();
+    StartScreen(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
-    // The loading sequence's pace; one tick per timeout.
-    static constexpr int kLoadingIntervalMs = 40;
-
-    QLineEdit* NameBox() const { return nimi_; }
-    QScrollBar* LevelBar() const { return taso_; }
-    QLabel* LevelName() const { return vaikeus_; }
-    QListWidget* YearList() const { return vuosilista_; }
-    QLabel* YearLabel() const { return vuosiluku_; }
-    QCheckBox* MusicBox() const { return musiikit_; }
-    QCheckBox* EffectsBox() const { return tehosteet_; }
+    QLineEdit* NameBox() const { return name_; }
+    QScrollBar* LevelBar() const { return levelBar_; }
+    QLabel* LevelName() const { return levelName_; }
+    QListWidget* YearList() const { return yearList_; }
+    QLabel* YearLabel() const { return year_; }
+    QCheckBox* MusicBox() const { return musicBox_; }
+    QCheckBox* EffectsBox() const { return effectsBox_; }
     QPushButton* StartButton() const { return start_; }
     QPushButton* OpenButton() const { return open_; }
     QPushButton* InfoButton() const { return info_; }
     QPushButton* IntroButton() const { return intro_; }
-    QWidget* LoadingPanel() const { return lataa_; }
+    QWidget* LoadingPanel() const { return loadingPanel_; }
     QLabel* LoadingStatus() const { return status_; }
-    QWidget* LoadingBar() const { return palkki_; }
-    QTimer& LoadingTimer() { return timer_; }
+    QWidget* LoadingBar() const { return loadingBar_; }
+    QTimer& LoadingTimer() { return loadingTimer_->Timer(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QLabel* AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role = nullptr);
-    QPushButton* AddButton(const QString& text, const char* name, QRect geometry, void (Game::*click)());
-
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
-    QLineEdit* nimi_ = nullptr;
-    QScrollBar* taso_ = nullptr;
-    QLabel* vaikeus_ = nullptr;
-    QListWidget* vuosilista_ = nullptr;
-    QLabel* vuosiluku_ = nullptr;
-    QCheckBox* musiikit_ = nullptr;
-    QCheckBox* tehosteet_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QScrollBar* levelBar_ = nullptr;
+    QLabel* levelName_ = nullptr;
+    QListWidget* yearList_ = nullptr;
+    QLabel* year_ = nullptr;
+    QCheckBox* musicBox_ = nullptr;
+    QCheckBox* effectsBox_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* open_ = nullptr;
     QPushButton* info_ = nullptr;
     QPushButton* intro_ = nullptr;
-    QWidget* lataa_ = nullptr;
+    QWidget* loadingPanel_ = nullptr;
     QLabel* status_ = nullptr;
-    QWidget* palkki_ = nullptr;
+    QWidget* loadingBar_ = nullptr;
     // Everything the player could touch; all of it waits while the loading runs.
     std::vector<QWidget*> controls_;
-    QTimer timer_;
+    TimerBinding* loadingTimer_ = nullptr;
     int shownLevel_ = -1;
 };
 

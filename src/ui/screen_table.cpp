@@ -1,0 +1,50 @@
+#include "ui/screen_table.h"
+
+#include <array>
+
+#include "ui/cars/adjustments_screen.h"
+#include "ui/cars/dealer_screen.h"
+#include "ui/cars/parts_shop_screen.h"
+#include "ui/hub/garage_panel.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/hub/workshop_panel.h"
+#include "ui/racing/points_table_screen.h"
+#include "ui/racing/race_screen.h"
+#include "ui/shell/start_screen.h"
+#include "ui/state/end_screen.h"
+#include "ui/state/save_dialog.h"
+#include "ui/state/top_ten_screen.h"
+
+namespace kirivo::ui {
+namespace {
+
+template <class T>
+GameScreen* Make(const ScreenKit& kit, QWidget* parent) {
+    return new T(kit, parent);
+}
+
+// Bottom to top. The hub's panels lie on the hub; the dealer, the shop and the
+// other full screens over them; the race over those; the end of the game, its
+// honour board, the start screen and the save dialog over everything.
+constexpr std::array<ScreenEntry, kScreenCount> kTable = {{
+    {Screen::Kirivo, Make<HubScreen>},
+    {Screen::Talli2, Make<GaragePanel>},
+    {Screen::Tyosto, Make<WorkshopPanel>},
+    {Screen::Kauppa, Make<DealerScreen>},
+    {Screen::Taulukko, Make<PointsTableScreen>},
+    {Screen::Tekniikka, Make<PartsShopScreen>},
+    {Screen::Saadot, Make<AdjustmentsScreen>},
+    {Screen::Tie, Make<RaceScreen>},
+    {Screen::Loppu, Make<EndScreen>},
+    {Screen::Topten, Make<TopTenScreen>},
+    {Screen::Alku, Make<StartScreen>},
+    {Screen::Asetukset, Make<SaveDialog>},
+}};
+
+static_assert(!ScreenWithoutWidget(kTable), "every screen of the rules needs its widget in the table");
+
+}  // namespace
+
+std::span<const ScreenEntry> ScreenTable() { return kTable; }
+
+}  // namespace kirivo::ui

@@ -1,0 +1,30 @@
+#include "ui/widgets.h"
+
+#include <QFontMetrics>
+
+#include "ui/style.h"
+
+namespace kirivo::ui {
+
+QLabel* AddLabel(QWidget* parent, const QString& text, QRect geometry, int pixelSize, bool bold, const char* role) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(style::Font(pixelSize, bold));
+    label->setTextFormat(Qt::PlainText);
+    if (role) label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& text, QRect geometry, const char* objectName) {
+    auto* b = new QPushButton(text, parent);
+    if (objectName) b->setObjectName(QString::fromLatin1(objectName));
+    b->setGeometry(geometry);
+    const int room = geometry.width() - 24;  // the style sheet's padding and border
+    int size = 14;
+    while (size > 10 && QFontMetrics(style::Font(size, true)).horizontalAdvance(text) > room) --size;
+    b->setFont(style::Font(size, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace kirivo::ui
