@@ -6,8 +6,17 @@
 
 #include <filesystem>
 
+#include "cars/adjustments.h"
 #include "cars/car_catalogue.h"
+#include "cars/dealer.h"
+#include "common/host.h"
+#include "common/random.h"
 #include "game.h"
+#include "racing/division_season.h"
+#include "racing/quarter_mile.h"
+#include "shell/game_sound.h"
+#include "shell/start_screen.h"
+#include "state/career_state.h"
 
 namespace {
 
@@ -25,39 +34,40 @@ struct Bench {
     kirivo::AdjustmentSettings readyAdjustments;
 
     explicit Bench(std::string_view car) {
-        game.Sound.EffectsOn = false;
-        game.NewCareer("Penkki", 1, 1980);
+        game.Sound().SetSwitches({game.Sound().MusicOn(), false});
+        game.StartScreen().NewCareer("Penkki", 1, 1980);
         const kirivo::CarId id = kirivo::FindCarByKey(car);
-        game.Career.Money = kirivo::CarModelOf(id).Price;
-        game.OpenDealer();
-        game.DealerClickCar(id);
-        game.CloseDealer();
-        ready = game.Career;
-        readyAdjustments = game.Adjustments;
+        game.Career().Money = kirivo::CarModelOf(id).Price;
+        game.Dealer().Open();
+        game.Dealer().ClickCar(id);
+        game.Dealer().Close();
+        ready = game.Career();
+        readyAdjustments = game.Adjustments().Settings();
     }
 
     // One race from the launcher to the result panel; returns the ticks it took.
     long Race() {
         // Every race from the same car and settings (the close lets air out of the tyres).
-        game.Career = ready;
-        game.Adjustments = readyAdjustments;
-        game.StartDivisionRace();
+        game.Career() = ready;
+        game.Adjustments().SettingsForTests() = readyAdjustments;
+        game.DivisionSeason().StartRace();
         long ticks = 0;
-        auto& race = game.Race;
-        while (race.StartTimerRunning) {
-            while (game.Career.RaceRevs < 20) game.RaceKeyDown(kirivo::RaceKey::Up);
-            game.RaceStartTick();
+        kirivo::QuarterMileRace& race = game.Race();
+        const kirivo::QuarterMileRaceState& state = race.State();
+        while (state.StartTimer.Running) {
+            while (state.Revs < 20) race.KeyDown(kirivo::RaceKey::Up);
+            race.StartTick();
             ++ticks;
-            if (game.Career.LightTicks >= 65) game.RaceKeyDown(kirivo::RaceKey::Space);
+            if (state.LightTicks >= 65) race.KeyDown(kirivo::RaceKey::Space);
         }
-        while (race.RunTimerRunning && ticks < 20000) {
-            game.RaceRunTick();
+        while (state.RunTimer.Running && ticks < 20000) {
+            race.RunTick();
             ++ticks;
             // A car that broke down and stands still is given up, as a player would.
-            if (race.AbortVisible && game.Career.PlayerRaceValue < 1) game.RaceAbort();
+            if (state.AbortVisible && state.PlayerSpeed < 1) race.Abort();
         }
-        if (race.Running()) game.RaceAbort();
-        game.CloseRace();
+        if (race.Running()) race.Abort();
+        race.Close();
         return ticks;
     }
 };

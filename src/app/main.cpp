@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <chrono>
@@ -16,7 +15,10 @@
 #include <memory>
 
 #include "audio/sound_output.h"
+#include "common/random.h"
 #include "game.h"
+#include "shell/game_sound.h"
+#include "shell/start_screen.h"
 #include "state/settings_files.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
@@ -135,32 +137,24 @@ int main(int argc, char** argv) {
         if (soundOk && !p->OpenOutput(44100)) soundOk = false;
     }
     if (soundOk) {
-        game.SetSoundPlayers(players[0].get(), players[1].get(), players[2].get());
+        game.Sound().SetPlayers(players[0].get(), players[1].get(), players[2].get());
     } else {
         std::fprintf(stderr, "Kirivo: äänilaitetta ei löytynyt, peli jatkuu ilman ääniä.\n");
         for (auto& p : players) p->Close();
     }
-    players[0]->SetEndOfTrackHandler([&game] { game.OnTrackEnded(); });
+    players[0]->SetEndOfTrackHandler([&game] { game.Sound().OnTrackEnded(); });
 
     // The display setting beside the program: 1 plays on the whole screen (the
     // canvas scaled with its aspect kept), anything else in a window. The
     // command line has the last word.
     std::filesystem::path iniFile = gameDir / "setup.ini";
     if (!std::filesystem::exists(iniFile)) iniFile = std::filesystem::path(saveDir.toStdString()) / "setup.ini";
-    game.Career.DisplaySwitched = static_cast<std::int16_t>(kirivo::ReadIniInt(iniFile, "Kirivo", "Ruudun koko", 0));
-    bool full = game.Career.DisplaySwitched == 1;
+    bool full = kirivo::ReadIniInt(iniFile, "Kirivo", "Ruudun koko", 0) == 1;
     if (parser.isSet(fullscreen)) full = true;
     if (parser.isSet(windowed)) full = false;
-    if (full) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            game.Career.OrigScreenWidth = static_cast<std::int16_t>(screen->size().width());
-            game.Career.OrigScreenHeight = static_cast<std::int16_t>(screen->size().height());
-            game.Career.OrigColorBits = static_cast<std::int16_t>(screen->depth());
-        }
-    }
 
     // The game opens on the start screen.
-    game.OpenStartScreen();
+    game.StartScreen().Open();
 
     kirivo::ui::Pictures pictures(gameDir);
     auto* canvas = new kirivo::ui::GameCanvas(game, pictures, host);

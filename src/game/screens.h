@@ -23,6 +23,20 @@ enum class Screen : int {
 };
 inline constexpr int kScreenCount = static_cast<int>(Screen::Count);
 
+// Whether a screen lies over the hub in its place, so that opening another
+// one from the hub's menu puts it away.
+struct ScreenInfo {
+    Screen Which;
+    bool OverHub;
+};
+
+// In the order of Screen.
+inline constexpr ScreenInfo kScreenInfo[kScreenCount] = {
+    {Screen::Kirivo, false},   {Screen::Talli2, true},  {Screen::Tyosto, true}, {Screen::Kauppa, true},
+    {Screen::Tekniikka, true}, {Screen::Saadot, true},  {Screen::Taulukko, true}, {Screen::Asetukset, true},
+    {Screen::Tie, false},      {Screen::Alku, false},   {Screen::Loppu, false}, {Screen::Topten, false},
+};
+
 class Screens {
 public:
     bool IsVisible(Screen s) const { return visible_.test(Index(s)); }
@@ -32,9 +46,8 @@ public:
     // What a menu button does first: every screen and panel that the screen it
     // opens could overlap goes away.
     void HideOverlapping() {
-        for (Screen s : {Screen::Kauppa, Screen::Talli2, Screen::Tekniikka, Screen::Tyosto, Screen::Saadot,
-                         Screen::Taulukko, Screen::Asetukset})
-            Hide(s);
+        for (const ScreenInfo& info : kScreenInfo)
+            if (info.OverHub) Hide(info.Which);
     }
 
 private:

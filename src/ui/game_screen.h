@@ -2,6 +2,7 @@
 // What every screen and panel of the game is: a widget over the rules that
 // makes itself match them in Sync(), and hands every event of the player to
 // the rules and then to the canvas, which brings all screens in line.
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <memory>

@@ -50,12 +50,17 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
 void GameCanvas::SyncAll() {
     for (Screen which : order_) {
         GameScreen* screen = ScreenWidget(which);
-        const bool visible = game_.Screens().IsVisible(which);
         screen->SyncTimers();
-        screen->setVisible(visible);
-        if (!visible) continue;
-        screen->raise();
-        screen->Sync();
+        if (game_.Screens().IsVisible(which)) {
+            screen->setVisible(true);
+            screen->raise();
+            screen->Sync();
+        } else if (!screen->isHidden()) {
+            // A screen going away is brought in line once more, so it never
+            // comes back showing what it showed when it left.
+            screen->Sync();
+            screen->hide();
+        }
     }
     if (game_.Hub().State().QuitRequested) emit QuitRequested();
 }

@@ -6,10 +6,31 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QImage>
+#include <QSet>
+
+#include "cars/adjustments.h"
+#include "cars/car_catalogue.h"
+#include "cars/car_extras.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
+#include "common/host.h"
+#include "common/random.h"
 #include "game.h"
-#include "ui/game_window.h"
+#include "hub/hub.h"
+#include "hub/workshop.h"
+#include "racing/division_season.h"
+#include "racing/points_tables.h"
+#include "racing/quarter_mile.h"
+#include "shell/game_sound.h"
+// The rules' own start screen and save dialog, not the screens of the same names beside this file.
+#include "game/shell/start_screen.h"
+#include "state/career_state.h"
+#include "state/garage.h"
+#include "game/state/save_dialog.h"
+#include "state/top_ten.h"
 #include "ui/cars/dealer_screen.h"
-#include "ui/hub/hub_screen.h"
+#include "ui/game_window.h"
 #include "ui/qt_host.h"
 
 namespace kirivo::ui {
@@ -22,9 +43,25 @@ public:
     bool Ask(const std::string&, const std::string&) override { return false; }
 };
 
+// A screen that drew nothing, or one plain colour, is a fault however it came about.
+bool LooksBlank(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > 16) return false;
+        }
+    return true;
+}
+
 bool Save(QWidget* widget, const QString& dir, const QString& name) {
     QString path = QDir(dir).filePath(name);
-    if (!widget->grab().save(path)) {
+    const QImage image = widget->grab().toImage();
+    if (LooksBlank(image)) {
+        std::fprintf(stderr, "Ruutu on tyhjä: %s\n", name.toLocal8Bit().constData());
+        return false;
+    }
+    if (!image.save(path)) {
         std::fprintf(stderr, "Kuvaa ei voitu tallentaa: %s\n", path.toLocal8Bit().constData());
         return false;
     }
@@ -47,182 +84,191 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     Game game(host, random, gameDir, saveDir.path().toStdString());
     Pictures pictures(gameDir);
     GameCanvas canvas(game, pictures, qtHost);
-    game.OpenStartScreen();
-    game.Sound.EffectsOn = false;
-    game.Sound.MusicOn = false;
+    game.StartScreen().Open();
+    game.Sound().SetSwitches(SoundSettings{false, false});
 
     bool ok = true;
     // The start screen with a name typed, the professional level and the seventies chosen.
-    game.SetStartName("Matti Meikäläinen");
-    game.SetStartLevel(2);
-    game.ClickStartYearRow(2);
+    kirivo::StartScreen& start = game.StartScreen();
+    start.SetName("Matti Meikäläinen");
+    start.SetLevel(2);
+    start.ClickYearRow(2);
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("alku.png")) && ok;
 
     // The loading bar half full, then the new career on the hub.
-    game.SetStartLevel(1);
-    game.ClickStartYearRow(4);
-    game.SetStartName("Pelaaja");
-    game.StartGame();
-    for (int i = 0; i < 20; ++i) game.LoadingTick();
+    start.SetLevel(1);
+    start.ClickYearRow(4);
+    start.SetName("Pelaaja");
+    start.StartGame();
+    for (int i = 0; i < 20; ++i) start.LoadingTick();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("alku_lataus.png")) && ok;
-    while (game.Start.TimerRunning) game.LoadingTick();
-    game.HubTick();
+    while (start.State().LoadingTimer.Running) start.LoadingTick();
+    game.Hub().Tick();
     canvas.SyncAll();
 
     // The hub with the pointer over the dealer's button.
-    game.HubHover(HubButton::Kauppa);
+    game.Hub().Hover(HubButton::Kauppa);
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("hub.png")) && ok;
 
     // The garage panel with a few trophies won.
-    game.HubHoverBackground();
-    game.Career.Trophies.Win(Trophy::smpokaali);
-    game.Career.Trophies.Win(Trophy::Etupokaali);
-    game.Career.Trophies.Win(Trophy::tpokaali);
-    game.HubClick(HubButton::Autotalli);
+    game.Hub().HoverBackground();
+    game.Career().Trophies.Win(Trophy::smpokaali);
+    game.Career().Trophies.Win(Trophy::Etupokaali);
+    game.Career().Trophies.Win(Trophy::tpokaali);
+    game.Hub().Click(HubButton::Autotalli);
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("talli2.png")) && ok;
 
     // The dealer's lot with every car on it and a car bought, the pointer on a car.
-    game.CloseGarage();
-    game.Career.Money = 100000;
-    game.HubClick(HubButton::Kauppa);
-    game.Dealer.Offered.set();
-    game.DealerClickCar(FindCarByKey("Picture66"));
-    game.DealerHoverCar(FindCarByKey("Picture25"));
+    game.Garage().Close();
+    game.Career().Money = 100000;
+    game.Hub().Click(HubButton::Kauppa);
+    for (const CarModel& car : Catalogue()) game.Dealer().Offer(car.Key);
+    game.Dealer().ClickCar(FindCarByKey("Picture66"));
+    game.Dealer().HoverCar(FindCarByKey("Picture25"));
     canvas.SyncAll();
-    canvas.Dealer()->FollowPointer(canvas.Dealer()->CarWidget(FindCarByKey("Picture25"))->geometry().center());
+    auto* dealer = canvas.Get<DealerScreen>(Screen::Kauppa);
+    dealer->FollowPointer(dealer->CarWidget(FindCarByKey("Picture25"))->geometry().center());
     ok = Save(&canvas, outDir, QStringLiteral("dealer.png")) && ok;
 
     // Back on the hub with the car and its figures.
-    game.CloseDealer();
-    game.HubTick();
+    game.Dealer().Close();
+    game.Hub().Tick();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("hub_car.png")) && ok;
 
     // A division race half-way down the strip, the analogue gauge and every extra in the console.
-    game.Adjustments.Gauge = GaugeType::Analogue;
-    game.RaceExtras.Gauges = true;
-    game.RaceExtras.Dice = true;
-    game.RaceExtras.SteeringWheel = 1;
-    game.StartDivisionRace();
-    for (int i = 0; i < 10000 && game.Race.StartTimerRunning && game.Career.LightTicks < 70; ++i) game.RaceStartTick();
+    game.Adjustments().ClickAnalogueGauge();
+    game.CarExtras().FitGauges();
+    game.CarExtras().FitDice();
+    game.CarExtras().FitSteeringWheel();
+    QuarterMileRace& race = game.Race();
+    game.DivisionSeason().StartRace();
+    for (int i = 0; i < 10000 && race.State().StartTimer.Running && race.State().LightTicks < 70; ++i)
+        race.StartTick();
     // Revs up at the line first, as a player would.
-    for (int i = 0; i < 22; ++i) game.RaceKeyDown(RaceKey::Up);
-    game.RaceKeyDown(RaceKey::Space);
+    for (int i = 0; i < 22; ++i) race.KeyDown(RaceKey::Up);
+    race.KeyDown(RaceKey::Space);
     // Up to 120 ticks, stopping half-way down the strip so the picture shows the run.
-    for (int i = 0; i < 120 && game.Race.Running() && game.Race.PlayerTop < strip::kFinish / 2; ++i)
-        game.RaceRunTick();
+    for (int i = 0; i < 120 && race.Running() && race.State().PlayerTop < strip::kFinish / 2; ++i) race.RunTick();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("race.png")) && ok;
 
     // The same race run to its end, with the result panel.
-    for (int i = 0; i < 100000 && game.Race.Running(); ++i) {
-        if (game.Race.RunTimerRunning)
-            game.RaceRunTick();
+    for (int i = 0; i < 100000 && race.Running(); ++i) {
+        if (race.State().RunTimer.Running)
+            race.RunTick();
         else
-            game.RaceStartTick();
+            race.StartTick();
     }
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("race_tulos.png")) && ok;
 
     // The points tables after that race.
-    game.CloseRace();
-    game.OpenPointsTables();
+    race.Close();
+    game.PointsTables().Open();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("taulukko.png")) && ok;
 
     // The parts shop: a bigger turbo fitted by the auto install, parts in stock
     // and one of them selected.
-    game.ClosePointsTables();
-    game.Career.Money = 100000;
-    game.HubClick(HubButton::Tekniikka);
-    game.Shop.AutoInstall = true;
-    if (!game.ShopList(7).empty()) {
-        game.SelectShopItem(7, game.ShopList(7).back());
-        game.BuyPart();
+    game.PointsTables().Close();
+    game.Career().Money = 100000;
+    game.Hub().Click(HubButton::Tekniikka);
+    PartsShop& shop = game.PartsShop();
+    shop.SetAutoInstall(true);
+    if (!shop.List(7).empty()) {
+        shop.SelectItem(7, shop.List(7).back());
+        shop.Buy();
     }
-    game.Shop.AutoInstall = false;
+    shop.SetAutoInstall(false);
     for (int code : {3, 12, 10}) {
-        game.SelectShopItem(code, game.ShopList(code).back());
-        game.BuyPart();
+        shop.SelectItem(code, shop.List(code).back());
+        shop.Buy();
     }
-    game.SelectStockItem(1);
-    game.HoverRemovalLabel(7);
+    shop.SelectStockItem(1);
+    shop.HoverRemovalLabel(7);
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("tekniikka.png")) && ok;
 
     // The workshop panel with a few jobs done.
-    game.ClosePartsShop();
-    game.HubClick(HubButton::Tyosto);
+    shop.Close();
+    game.Hub().Click(HubButton::Tyosto);
     for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::venttiilit, WorkshopJob::kytkin})
-        game.BuyWorkshopJob(job);
+        game.Workshop().BuyJob(job);
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("tyosto.png")) && ok;
 
     // The adjustments: boost and gearing on, an adjustable suspension with the nose down on
     // alloy rims, soft rear tyres, the nitrous system due for its check and the
     // analogue gauge.
-    game.CloseWorkshop();
-    game.BuyWorkshopJob(WorkshopJob::ahto);
-    game.BuyWorkshopJob(WorkshopJob::Valitys);
-    game.Career.Part(PartKind::Suspension) = "Konin säädettävä";
-    game.Career.Part(PartKind::Rim) = "15´-Aluvanteet";
-    game.Career.Workshop[WorkshopJob::ilokaasu].Done = 1;
-    game.Adjustments.NitrousCheckDue = true;
-    game.HubClick(HubButton::Saadot);
-    game.SetBoost(std::min(3, game.Adjustments.BoostMax));
-    game.SetFrontClearance(24);
-    game.SetRearClearance(12);
-    game.SetRearPressure(6);
-    game.ClickAnalogueGauge();
+    game.Workshop().Close();
+    game.Workshop().BuyJob(WorkshopJob::ahto);
+    game.Workshop().BuyJob(WorkshopJob::Valitys);
+    game.Career().Part(PartKind::Suspension) = "Konin säädettävä";
+    game.Career().Part(PartKind::Rim) = "15´-Aluvanteet";
+    game.Career().Workshop[WorkshopJob::ilokaasu].Done = true;
+    Adjustments& adjustments = game.Adjustments();
+    adjustments.NitrousUsed();
+    game.Hub().Click(HubButton::Saadot);
+    adjustments.SetBoost(std::min(3, adjustments.Settings().BoostMax));
+    adjustments.SetFrontClearance(24);
+    adjustments.SetRearClearance(12);
+    adjustments.SetRearPressure(6);
+    adjustments.ClickAnalogueGauge();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("saadot.png")) && ok;
 
     // The save dialog over the hub: three saves, one of them previewed.
-    game.CloseAdjustments();
-    game.OpenSaveDialog();
+    adjustments.Close();
+    kirivo::SaveDialog& saves = game.SaveDialog();
+    saves.Open();
     for (const char* name : {"Kausi1", "Ennen finaalia", "Testi"}) {
-        game.SetSaveName(name);
-        game.SaveCareer();
+        saves.SetName(name);
+        saves.Save();
     }
-    game.PreviewSave("Kausi1.sav");
+    saves.Preview("Kausi1.sav");
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("tilanteet.png")) && ok;
 
     // The garage with the car in the bay and another one parked.
-    game.CloseSaveDialog();
-    game.HubClick(HubButton::Autotalli);
-    game.DriveIntoGarage();
-    game.Career.Money = 100000;
-    game.HubClick(HubButton::Kauppa);
-    game.DealerClickCar(FindCarByKey("Picture23"));
-    game.CloseDealer();
-    game.HubClick(HubButton::Autotalli);
-    game.ChooseGarageFile(game.Garage.Files.empty() ? std::string() : game.Garage.Files.front());
+    saves.Close();
+    Garage& garage = game.Garage();
+    game.Hub().Click(HubButton::Autotalli);
+    garage.DriveIn();
+    game.Career().Money = 100000;
+    game.Hub().Click(HubButton::Kauppa);
+    game.Dealer().ClickCar(FindCarByKey("Picture23"));
+    game.Dealer().Close();
+    game.Hub().Click(HubButton::Autotalli);
+    garage.Choose(garage.State().Files.empty() ? std::string() : garage.State().Files.front());
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("talli2_autot.png")) && ok;
 
     // The honour board from the hub.
-    game.CloseGarage();
-    game.OpenTopTen();
+    garage.Close();
+    game.TopTen().Open();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("topten.png")) && ok;
 
     // The end of the game: every trophy won, the score on the board.
-    game.CloseTopTen();
-    for (int t = 0; t < kTrophyCount; ++t) game.Career.Trophies.Win(static_cast<Trophy>(t));
-    game.Career.RacesWon = 14;
-    game.Career.RacesLost = 3;
-    game.Career.Score = 60;
-    game.HubTick();
+    game.TopTen().Close();
+    for (int t = 0; t < kTrophyCount; ++t) game.Career().Trophies.Win(static_cast<Trophy>(t));
+    game.Career().RacesWon = 14;
+    game.Career().RacesLost = 3;
+    game.Career().Score = 60;
+    game.Hub().Tick();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("loppu.png")) && ok;
 
-    for (const QString& missing : pictures.TakeMissing())
+    // A picture missing from the game folder is a fault of the build, so the run fails.
+    for (const QString& missing : pictures.TakeMissing()) {
         std::fprintf(stderr, "Puuttuva kuva: %s\n", missing.toLocal8Bit().constData());
+        ok = false;
+    }
     return ok;
 }
 

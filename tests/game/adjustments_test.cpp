@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cars/parts_catalogue.h"
 #include "tuning_support.h"
 
 namespace kirivo {
@@ -9,21 +10,21 @@ using testing::TuningFixture;
 
 struct Adjust : TuningFixture {
     explicit Adjust(std::string_view car = "Picture1", int year = 1980) : TuningFixture(car, year) {
-        game.HubClick(HubButton::Saadot);
+        game.Hub().Click(HubButton::Saadot);
         host.Messages.clear();
     }
-    AdjustmentSettings& a() { return game.Adjustments; }
+    const AdjustmentSettings& a() { return game.Adjustments().Settings(); }
 };
 
 TEST(Adjustments, OpeningNeedsACar) {
     testing::GameFixture bare;
-    bare.game.NewCareer("Pelaaja", 1, 1980);
+    bare.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     bare.host.Messages.clear();
-    bare.game.HubClick(HubButton::Saadot);
+    bare.game.Hub().Click(HubButton::Saadot);
     EXPECT_EQ(bare.host.Messages, std::vector<std::string>{"Sinulla ei ole autoa..."});
-    EXPECT_FALSE(bare.game.IsVisible(Screen::Saadot));
+    EXPECT_FALSE(bare.game.Screens().IsVisible(Screen::Saadot));
     Adjust f;
-    EXPECT_TRUE(f.game.IsVisible(Screen::Saadot));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Saadot));
 }
 
 TEST(Adjustments, ReadoutTables) {
@@ -33,15 +34,15 @@ TEST(Adjustments, ReadoutTables) {
     EXPECT_EQ(kGearReadouts[0], "Tosi pitkä");
     EXPECT_EQ(kGearReadouts[4], "Tosi lyhyt");
     Adjust f;
-    f.game.SetComputerSpeed(4);
+    f.game.Adjustments().SetComputerSpeed(4);
     EXPECT_EQ(f.a().AnimationDelay, 400);
-    f.game.SetComputerSpeed(0);
+    f.game.Adjustments().SetComputerSpeed(0);
     EXPECT_EQ(f.a().AnimationDelay, 1);
     EXPECT_EQ(kSpeedReadouts[0], "386-486 50 Mhz");
     // Pressures reach the performance figures at once.
     const double grip = f.career().Grip;
-    f.game.SetRearPressure(7);
-    f.game.SetFrontPressure(0);
+    f.game.Adjustments().SetRearPressure(7);
+    f.game.Adjustments().SetFrontPressure(0);
     EXPECT_EQ(f.a().RearTyrePressure(), "1,0");
     EXPECT_NE(f.career().Grip, grip);
 }
@@ -49,41 +50,41 @@ TEST(Adjustments, ReadoutTables) {
 TEST(Adjustments, BoostNeedsTheWastegateAndTheTurboSetsItsRange) {
     Adjust f("Picture25");  // a supercharged Mustang
     EXPECT_EQ(f.a().BoostMax, 5);
-    f.game.SetBoost(3);
+    f.game.Adjustments().SetBoost(3);
     EXPECT_EQ(f.LastMessage(), "Sinulla ei ole hukkaportin säätöä asennettuna");
     EXPECT_EQ(f.a().BoostReadout, "0");
     EXPECT_EQ(f.career().BoostPressure, 0);
 
-    f.career().Workshop[WorkshopJob::ahto].Done = 1;
+    f.career().Workshop[WorkshopJob::ahto].Done = true;
     f.host.Messages.clear();
     const int hp = f.career().Horsepower;
-    f.game.SetBoost(3);
+    f.game.Adjustments().SetBoost(3);
     EXPECT_EQ(f.a().BoostReadout, "1,2");
     EXPECT_EQ(f.career().BoostPressure, 1.2);
     EXPECT_NE(f.career().Horsepower, hp);
     EXPECT_TRUE(f.host.Messages.empty());
 
     // 1.5 bar warns on the way out, in either way of leaving; 1.8 does not.
-    f.game.SetBoost(5);
-    f.game.CloseAdjustments();
+    f.game.Adjustments().SetBoost(5);
+    f.game.Adjustments().Close();
     EXPECT_EQ(f.LastMessage(), "1.5 Ahtopaineet saattavat hajoittaa tekniikkasi herkästi");
-    f.game.HubClick(HubButton::Saadot);
-    f.game.LeaveAdjustments();
+    f.game.Hub().Click(HubButton::Saadot);
+    f.game.Adjustments().Leave();
     EXPECT_EQ(f.LastMessage(), "1.5 Bar Ahdot saattavat hajoittaa turbosi laakeriston herkästi");
     f.part(PartKind::Turbo) = "Kisa TwinTurbo";
-    f.game.HubClick(HubButton::Saadot);
+    f.game.Hub().Click(HubButton::Saadot);
     EXPECT_EQ(f.a().BoostMax, 9);
-    f.game.SetBoost(6);
+    f.game.Adjustments().SetBoost(6);
     f.host.Messages.clear();
-    f.game.CloseAdjustments();
+    f.game.Adjustments().Close();
     EXPECT_TRUE(f.host.Messages.empty());
 
     // No turbo: the slider goes no further than 0.8 bar.
     f.part(PartKind::Turbo).clear();
-    f.game.HubClick(HubButton::Saadot);
+    f.game.Hub().Click(HubButton::Saadot);
     EXPECT_EQ(f.a().BoostMax, 1);
     EXPECT_EQ(f.a().BoostReadout, "0,8");
-    f.game.SetBoost(9);
+    f.game.Adjustments().SetBoost(9);
     EXPECT_EQ(f.a().BoostSlider, 1);
 }
 
@@ -94,34 +95,42 @@ TEST(Adjustments, SuspensionPresetsAndTheSideView) {
         int clearance;
         bool open;
     };
-    for (Case c : {Case{"vakio alusta", 21, false}, Case{"40 mm alusta", 14, false}, Case{"60 mm alusta", 9, false},
-                   Case{"80 mm alusta", 2, false}}) {
+    const Case presets[] = {Case{"vakio alusta", 21, false}, Case{"40 mm alusta", 14, false},
+                            Case{"60 mm alusta", 9, false}, Case{"80 mm alusta", 2, false}};
+    constexpr std::string_view kAdjustable = "Konin säädettävä";
+    // Every suspension the shop sells is one of these presets or the adjustable one.
+    for (const CataloguePart& sold : CataloguePartsOf(CategoryCodeOf(PartKind::Suspension))) {
+        bool known = sold.Name == kAdjustable;
+        for (const Case& c : presets) known = known || sold.Name == c.suspension;
+        EXPECT_TRUE(known) << sold.Name;
+    }
+    for (Case c : presets) {
         f.part(PartKind::Suspension) = std::string(c.suspension);
-        f.game.HubClick(HubButton::Saadot);
+        f.game.Hub().Click(HubButton::Saadot);
         EXPECT_EQ(f.career().FrontClearance, c.clearance) << c.suspension;
         EXPECT_EQ(f.career().RearClearance, c.clearance) << c.suspension;
         EXPECT_EQ(f.a().ClearanceSlidersEnabled, c.open);
         EXPECT_EQ(f.a().BodyArt, 1);  // level
     }
     // A fixed suspension ignores the sliders.
-    f.game.SetFrontClearance(25);
+    f.game.Adjustments().SetFrontClearance(25);
     EXPECT_EQ(f.career().FrontClearance, 2);
 
     // The adjustable one keeps the positions set before.
-    f.part(PartKind::Suspension) = "Konin säädettävä";
-    f.game.HubClick(HubButton::Saadot);
+    f.part(PartKind::Suspension) = std::string(kAdjustable);
+    f.game.Hub().Click(HubButton::Saadot);
     EXPECT_TRUE(f.a().ClearanceSlidersEnabled);
-    f.game.SetFrontClearance(30);
-    f.game.SetRearClearance(1);
+    f.game.Adjustments().SetFrontClearance(30);
+    f.game.Adjustments().SetRearClearance(1);
     EXPECT_EQ(f.career().FrontClearance, 1);
     EXPECT_EQ(f.career().RearClearance, 30);
     EXPECT_EQ(f.a().BodyArt, 3);  // nose down
     EXPECT_EQ(f.a().BodyLift, 4);  // floor(31 × 0.13)
-    f.game.HubClick(HubButton::Saadot);
+    f.game.Hub().Click(HubButton::Saadot);
     EXPECT_EQ(f.career().FrontClearance, 1);
-    f.game.SetFrontClearance(1);
+    f.game.Adjustments().SetFrontClearance(1);
     EXPECT_EQ(f.a().BodyArt, 1);
-    f.game.SetRearClearance(20);
+    f.game.Adjustments().SetRearClearance(20);
     EXPECT_EQ(f.a().BodyArt, 5);  // nose up
 
     struct Rim {
@@ -131,7 +140,7 @@ TEST(Adjustments, SuspensionPresetsAndTheSideView) {
     for (Rim r : {Rim{"13´-Aluvanteet", 1}, Rim{"17´-Aluvanteet", 1}, Rim{"15´-Peltivanteet", 3},
                   Rim{"14´-Hiilikuitu", 5}, Rim{"12´-Hiilikuitu", 3}, Rim{"", 3}}) {
         f.part(PartKind::Rim) = std::string(r.name);
-        f.game.SetRearClearance(20);
+        f.game.Adjustments().SetRearClearance(20);
         EXPECT_EQ(f.a().WheelArt, r.art) << r.name;
     }
 }
@@ -139,25 +148,25 @@ TEST(Adjustments, SuspensionPresetsAndTheSideView) {
 TEST(Adjustments, GaugeBoxes) {
     Adjust f;
     auto& a = f.a();
-    f.game.ClickConstantRevs();
+    f.game.Adjustments().ClickConstantRevs();
     EXPECT_TRUE(a.ConstantRevs);
     EXPECT_EQ(a.Gauge, GaugeType::None);
     // A gauge chosen afterwards shows while constant revs stays on.
-    f.game.ClickAnalogueGauge();
+    f.game.Adjustments().ClickAnalogueGauge();
     EXPECT_TRUE(a.AnalogueChecked);
     EXPECT_TRUE(a.ConstantRevs);
     EXPECT_EQ(a.Gauge, GaugeType::Analogue);
     // The other gauge takes over and clears constant revs with it.
-    f.game.ClickDigitalGauge();
+    f.game.Adjustments().ClickDigitalGauge();
     EXPECT_TRUE(a.DigitalChecked);
     EXPECT_FALSE(a.AnalogueChecked);
     EXPECT_FALSE(a.ConstantRevs);
     EXPECT_EQ(a.Gauge, GaugeType::Digital);
     // Unticking a box still shows its gauge.
-    f.game.ClickDigitalGauge();
+    f.game.Adjustments().ClickDigitalGauge();
     EXPECT_FALSE(a.DigitalChecked);
     EXPECT_EQ(a.Gauge, GaugeType::Digital);
-    f.game.ClickConstantRevs();
+    f.game.Adjustments().ClickConstantRevs();
     EXPECT_EQ(a.Gauge, GaugeType::None);
 }
 
@@ -165,25 +174,25 @@ TEST(Adjustments, NitrousAndGearingFollowTheWorkshop) {
     Adjust f("Picture25", 1986);
     EXPECT_FALSE(f.a().NitrousControlsEnabled);
     EXPECT_FALSE(f.a().GearSliderEnabled);
-    f.game.SetGearSetting(4);
+    f.game.Adjustments().SetGearSetting(4);
     EXPECT_EQ(f.a().GearSetting, 2);
-    f.career().Workshop[WorkshopJob::ilokaasu].Done = 1;
-    f.career().Workshop[WorkshopJob::Valitys].Done = 1;
-    f.game.HubClick(HubButton::Saadot);
+    f.career().Workshop[WorkshopJob::ilokaasu].Done = true;
+    f.career().Workshop[WorkshopJob::Valitys].Done = true;
+    f.game.Hub().Click(HubButton::Saadot);
     EXPECT_TRUE(f.a().NitrousControlsEnabled);
-    f.game.SetGearSetting(4);
-    f.game.SetNitrousMixture(3);
+    f.game.Adjustments().SetGearSetting(4);
+    f.game.Adjustments().SetNitrousMixture(3);
     EXPECT_EQ(f.a().GearSetting, 4);
     EXPECT_EQ(kMixtureReadouts[f.a().NitrousMixture], "4/4");
 
     // The check after use costs 100.
-    f.a().NitrousCheckDue = true;
+    f.game.Adjustments().NitrousUsed();
     f.career().Money = 99;
-    f.game.BuyNitrousCheck();
+    f.game.Adjustments().BuyNitrousCheck();
     EXPECT_EQ(f.LastMessage(), "Ei ole varaa tarkistuksiin");
     EXPECT_TRUE(f.a().NitrousCheckDue);
     f.career().Money = 100;
-    f.game.BuyNitrousCheck();
+    f.game.Adjustments().BuyNitrousCheck();
     EXPECT_EQ(f.career().Money, 0);
     EXPECT_FALSE(f.a().NitrousCheckDue);
 }
@@ -191,22 +200,22 @@ TEST(Adjustments, NitrousAndGearingFollowTheWorkshop) {
 TEST(Adjustments, InfoCostsFiveMarksAndSaysWhatApplies) {
     Adjust f;
     f.career().Money = 4;
-    f.game.AdjustmentsInfo();
+    f.game.Adjustments().Info();
     EXPECT_EQ(f.host.Messages, std::vector<std::string>{"No kyllä nyt taitaa mennä huonosti, ku ei edes vitosta löydy!!"});
     f.career().Money = 5;
     f.host.Messages.clear();
-    f.game.AdjustmentsInfo();
+    f.game.Adjustments().Info();
     EXPECT_EQ(f.career().Money, 0);
     ASSERT_EQ(f.host.Messages.size(), 2u);  // no turbo, nitrous or gearbox adjustment on the Fiat
     EXPECT_EQ(f.host.Messages[0].rfind("Virranjakaja = ", 0), 0u);
     EXPECT_EQ(f.host.Messages[1].rfind("Äkäinen alusta = ", 0), 0u);
 
     Adjust m("Picture25", 1986);
-    m.career().Workshop[WorkshopJob::ilokaasu].Done = 1;
-    m.career().Workshop[WorkshopJob::Valitys].Done = 1;
-    m.game.HubClick(HubButton::Saadot);
+    m.career().Workshop[WorkshopJob::ilokaasu].Done = true;
+    m.career().Workshop[WorkshopJob::Valitys].Done = true;
+    m.game.Hub().Click(HubButton::Saadot);
     m.host.Messages.clear();
-    m.game.AdjustmentsInfo();
+    m.game.Adjustments().Info();
     ASSERT_EQ(m.host.Messages.size(), 5u);
     EXPECT_EQ(m.host.Messages[2].rfind("Ahtopaineet = ", 0), 0u);
     EXPECT_EQ(m.host.Messages[4].rfind("Vaihdelaatikon välityssäätö : ", 0), 0u);

@@ -19,39 +19,39 @@ using testing::TuningFixture;
 std::string FileText(const std::filesystem::path& p) { return ReadWholeFile(p).value_or(""); }
 
 void SaveAs(GameFixture& f, const std::string& name) {
-    f.game.OpenSaveDialog();
-    f.game.SetSaveName(name);
-    f.game.SaveCareer();
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().SetName(name);
+    f.game.SaveDialog().Save();
 }
 
 void Load(GameFixture& f, const std::string& file) {
-    f.game.OpenSaveDialog();
-    f.game.PreviewSave(file);
-    f.game.LoadCareer();
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().Preview(file);
+    f.game.SaveDialog().Load();
 }
 
 TEST(SaveDialog, SavedCareerComesBackAfterANewOne) {
     TuningFixture f("Picture1", 1980, 5432);
-    auto& c = f.game.Career;
+    auto& c = f.game.Career();
     c.LoanDebt = 700;
     c.Score = 31;
     c.Trophies.Win(Trophy::Etupokaali);
     c.PartsInventory = {"1.3s-4", "vakio kumet"};
     c.DriverTeamName = "Matti - Öljy Team";
     SaveAs(f, "Kausi1.txt");
-    EXPECT_EQ(f.game.Saves.NameBox, "Kausi1.sav");
+    EXPECT_EQ(f.game.SaveDialog().State().NameBox, "Kausi1.sav");
     EXPECT_EQ(f.host.Messages.back(), "Tilanne talletettu");
-    EXPECT_EQ(f.game.Saves.Files, std::vector<std::string>{"Kausi1.sav"});
+    EXPECT_EQ(f.game.SaveDialog().State().Files, std::vector<std::string>{"Kausi1.sav"});
     const CareerState saved = c;
 
-    f.game.NewCareer("Toinen", 2, 1960);
-    f.game.PreviewSave("Kausi1.sav");
-    EXPECT_EQ(f.game.Saves.Preview.Name, "Matti - Öljy Team");
-    EXPECT_EQ(f.game.Saves.Preview.Money, "5432");
-    EXPECT_EQ(f.game.Saves.Preview.Car, FindCarByKey("Picture1"));
-    EXPECT_EQ(f.game.Saves.Preview.Division, "5");
-    EXPECT_EQ(f.game.Career.DriverTeamName, "Toinen") << "a preview leaves the career alone";
-    f.game.LoadCareer();
+    f.game.StartScreen().NewCareer("Toinen", 2, 1960);
+    f.game.SaveDialog().Preview("Kausi1.sav");
+    EXPECT_EQ(f.game.SaveDialog().State().Preview.Name, "Matti - Öljy Team");
+    EXPECT_EQ(f.game.SaveDialog().State().Preview.Money, "5432");
+    EXPECT_EQ(f.game.SaveDialog().State().Preview.Car, FindCarByKey("Picture1"));
+    EXPECT_EQ(f.game.SaveDialog().State().Preview.Division, "5");
+    EXPECT_EQ(f.game.Career().DriverTeamName, "Toinen") << "a preview leaves the career alone";
+    f.game.SaveDialog().Load();
     EXPECT_EQ(f.host.Messages.back(), "Tilanne avattu");
     EXPECT_EQ(c.Money, 5432);
     EXPECT_EQ(c.LoanDebt, 700);
@@ -64,15 +64,15 @@ TEST(SaveDialog, SavedCareerComesBackAfterANewOne) {
     EXPECT_EQ(c.ShopEngines, saved.ShopEngines);
     EXPECT_TRUE(c.Trophies[Trophy::Etupokaali].OnShelf);
     EXPECT_EQ(c.DriverName, "Matti - Öljy Team");
-    EXPECT_EQ(f.game.Dealer.StagedCar, FindCarByKey("Picture1"));
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Asetukset));
+    EXPECT_EQ(f.game.Dealer().State().StagedCar, FindCarByKey("Picture1"));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Asetukset));
 }
 
 TEST(SaveDialog, ASecondSaveIsTheSameFileButTheDrawnRivals) {
     TuningFixture f("Picture25", 1980, 9000);
-    f.game.Career.BoostPressure = 0;
-    f.game.Career.TyreWear = 7.5f;
+    f.game.Career().BoostPressure = 0;
+    f.game.Career().TyreWear = 7.5f;
     SaveAs(f, "eka");
     Load(f, "eka.sav");
     SaveAs(f, "toka");
@@ -88,7 +88,7 @@ TEST(SaveDialog, ASecondSaveIsTheSameFileButTheDrawnRivals) {
 
 TEST(SaveDialog, NamesThatArePathsAreRefusedAndNothingLeavesTheFolder) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     const auto outside = f.dir.Path.parent_path() / "kirivo-ulkona.sav";
     std::filesystem::remove(outside);
     // Cut at its first full stop, "../kirivo-ulkona" becomes the harmless ".sav"; these stay paths.
@@ -100,24 +100,24 @@ TEST(SaveDialog, NamesThatArePathsAreRefusedAndNothingLeavesTheFolder) {
         EXPECT_NE(f.host.Messages[0], "Tilanne talletettu") << name;
     }
     EXPECT_FALSE(std::filesystem::exists(outside));
-    EXPECT_TRUE(f.game.Saves.Files.empty());
+    EXPECT_TRUE(f.game.SaveDialog().State().Files.empty());
 
     // Nor can the list's click or delete reach outside.
     std::ofstream(outside) << "x";
-    f.game.SetSaveName("../kirivo-ulkona.sav");
-    f.game.DeleteSave();
+    f.game.SaveDialog().SetName("../kirivo-ulkona.sav");
+    f.game.SaveDialog().Delete();
     EXPECT_TRUE(std::filesystem::exists(outside));
     std::filesystem::remove(outside);
 }
 
 TEST(SaveDialog, AFailedWriteSaysSoAndKeepsTheOldSave) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     SaveAs(f, "vanha");
     const std::string before = FileText(f.dir.Path / "vanha.sav");
     // A folder in the way of the temporary file makes the write fail.
     std::filesystem::create_directories(f.dir.Path / "vanha.sav.uusi" / "x");
-    f.game.Career.Money = 99999;
+    f.game.Career().Money = 99999;
     f.host.Messages.clear();
     SaveAs(f, "vanha");
     ASSERT_EQ(f.host.Messages.size(), 1u);
@@ -127,7 +127,7 @@ TEST(SaveDialog, AFailedWriteSaysSoAndKeepsTheOldSave) {
 
 TEST(SaveDialog, DamagedFilesAreRefusedAndTheCareerStaysAsItWas) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     SaveAs(f, "hyva");
     auto lines = *DecodeStoredLines(FileText(f.dir.Path / "hyva.sav"));
     auto shortLines = std::vector<std::string>(lines.begin(), lines.begin() + 100);
@@ -145,122 +145,123 @@ TEST(SaveDialog, DamagedFilesAreRefusedAndTheCareerStaysAsItWas) {
     };
     for (const auto& [name, bytes] : files) f.dir.Write(name, bytes);
 
-    f.game.Career.Money = 4321;
-    f.game.Career.Year = 1985;
-    const CareerState before = f.game.Career;
+    f.game.Career().Money = 4321;
+    f.game.Career().Year = 1985;
+    const CareerState before = f.game.Career();
     for (const auto& [name, bytes] : files) {
         f.host.Messages.clear();
-        f.game.OpenSaveDialog();
-        f.game.PreviewSave(name);
-        f.game.Saves.Preview.Name = "esikatseltu";  // as if the first lines had read well
-        f.game.LoadCareer();
+        // The good save's preview stands in the dialog, as if the first lines had read well.
+        f.game.SaveDialog().Open();
+        f.game.SaveDialog().Preview("hyva.sav");
+        f.game.SaveDialog().SetName(name);
+        f.game.SaveDialog().Load();
         ASSERT_FALSE(f.host.Messages.empty()) << name;
         EXPECT_NE(f.host.Messages.back(), "Tilanne avattu") << name;
-        EXPECT_EQ(f.game.Career.Money, before.Money) << name;
-        EXPECT_EQ(f.game.Career.Year, before.Year) << name;
-        EXPECT_EQ(f.game.Career.PartsInventory, before.PartsInventory) << name;
-        EXPECT_EQ(f.game.Career.RivalHorsepower, before.RivalHorsepower) << name;
+        EXPECT_EQ(f.game.Career().Money, before.Money) << name;
+        EXPECT_EQ(f.game.Career().Year, before.Year) << name;
+        EXPECT_EQ(f.game.Career().PartsInventory, before.PartsInventory) << name;
+        EXPECT_EQ(f.game.Career().RivalHorsepower, before.RivalHorsepower) << name;
     }
 }
 
 TEST(SaveDialog, MessagesOfTheEmptyCases) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
-    f.game.OpenSaveDialog();
-    f.game.LoadCareer();
-    f.game.DeleteSave();
-    f.game.PreviewSave("");
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().Load();
+    f.game.SaveDialog().Delete();
+    f.game.SaveDialog().Preview("");
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Ei ole valittuna mitään!", "Valitse ensin poistettava tiedosto",
                                                          "Ei löydy tiedostoa"}));
     SaveAs(f, "pois");
-    f.game.PreviewSave("pois.sav");
-    f.game.DeleteSave();
+    f.game.SaveDialog().Preview("pois.sav");
+    f.game.SaveDialog().Delete();
     EXPECT_FALSE(std::filesystem::exists(f.dir.Path / "pois.sav"));
-    EXPECT_TRUE(f.game.Saves.Files.empty());
-    EXPECT_EQ(f.game.Saves.Preview.Money, "0");
-    EXPECT_EQ(f.game.Saves.NameBox, "");
+    EXPECT_TRUE(f.game.SaveDialog().State().Files.empty());
+    EXPECT_EQ(f.game.SaveDialog().State().Preview.Money, "0");
+    EXPECT_EQ(f.game.SaveDialog().State().NameBox, "");
 }
 
 TEST(SaveDialog, FromTheStartScreenTheDialogMustOpenOrStartOver) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     SaveAs(f, "talteen");
     f.host.Answers = {true};
-    f.game.StartOverFromSaves();
-    EXPECT_TRUE(f.game.IsVisible(Screen::Alku));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
-    f.game.StartOpenSaves();
-    EXPECT_FALSE(f.game.Saves.SaveEnabled);
-    EXPECT_FALSE(f.game.Saves.CloseEnabled);
-    f.game.CloseSaveDialog();
-    EXPECT_TRUE(f.game.IsVisible(Screen::Asetukset)) << "Sulje does nothing here";
-    f.game.PreviewSave("talteen.sav");
-    f.game.LoadCareer();
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Alku));
-    EXPECT_TRUE(f.game.Saves.SaveEnabled);
+    f.game.SaveDialog().StartOver();
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Alku));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kirivo));
+    f.game.StartScreen().OpenSaves();
+    EXPECT_FALSE(f.game.SaveDialog().State().SaveEnabled);
+    EXPECT_FALSE(f.game.SaveDialog().State().CloseEnabled);
+    f.game.SaveDialog().Close();
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Asetukset)) << "Sulje does nothing here";
+    f.game.SaveDialog().Preview("talteen.sav");
+    f.game.SaveDialog().Load();
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Alku));
+    EXPECT_TRUE(f.game.SaveDialog().State().SaveEnabled);
 }
 
 TEST(Garage, ParkedCarComesBackWithItsParts) {
     TuningFixture f("Picture1", 1980, 5000);
-    f.game.RequestRecalculation();
-    const CareerState before = f.game.Career;
-    f.game.HubClick(HubButton::Autotalli);
-    f.game.DriveIntoGarage();
+    RecalculatePerformance(f.game.Career(), f.game.Adjustments().Settings());
+    const CareerState before = f.game.Career();
+    f.game.Hub().Click(HubButton::Autotalli);
+    f.game.Garage().DriveIn();
     EXPECT_EQ(f.LastMessage(), "Auto ajettu talliin");
-    EXPECT_EQ(f.game.Garage.Files, std::vector<std::string>{"Fiat Uno.tal"});
-    const auto& c = f.game.Career;
+    EXPECT_EQ(f.game.Garage().State().Files, std::vector<std::string>{"Fiat Uno.tal"});
+    const auto& c = f.game.Career();
     EXPECT_FALSE(c.HasCar());
     EXPECT_EQ(c.TankRoom, 2220);
     EXPECT_TRUE(c.Part(PartKind::Engine).empty());
-    EXPECT_EQ(f.game.Dealer.StagedCar, CarId::None);
+    EXPECT_EQ(f.game.Dealer().State().StagedCar, CarId::None);
 
-    f.game.DriveOutOfGarage();
+    f.game.Garage().DriveOut();
     EXPECT_EQ(f.LastMessage(), "Et ole valinnut yhtään autoa tallistasi");
-    f.game.ChooseGarageFile("Fiat Uno.tal");
-    f.game.DriveOutOfGarage();
+    f.game.Garage().Choose("Fiat Uno.tal");
+    f.game.Garage().DriveOut();
     EXPECT_EQ(f.LastMessage(), "Auto ajettu tallista");
     EXPECT_EQ(c.Car, before.Car);
     EXPECT_EQ(c.Parts, before.Parts);
     EXPECT_EQ(c.ShopEngines, before.ShopEngines);
-    EXPECT_TRUE(f.game.Garage.Files.empty());
-    EXPECT_EQ(f.game.Dealer.StagedCar, before.Car);
+    EXPECT_TRUE(f.game.Garage().State().Files.empty());
+    EXPECT_EQ(f.game.Dealer().State().StagedCar, before.Car);
 }
 
 TEST(Garage, TwoCarsOfOneNameGetFilesOfTheirOwn) {
     TuningFixture f("Picture23", 1990, 100000);
-    f.game.DriveIntoGarage();
-    f.game.Career.Money = 100000;
-    f.game.HubClick(HubButton::Kauppa);
-    f.game.DealerClickCar(FindCarByKey("Picture27"));
-    f.game.CloseDealer();
-    f.game.DriveIntoGarage();
-    EXPECT_EQ(f.game.Garage.Files, (std::vector<std::string>{"BMW (2).tal", "BMW.tal"}));
-    f.game.ChooseGarageFile("BMW.tal");
-    f.game.DriveOutOfGarage();
-    EXPECT_EQ(f.game.Career.Car, FindCarByKey("Picture23"));
-    f.game.DriveIntoGarage();
-    f.game.ChooseGarageFile("BMW (2).tal");
-    f.game.DriveOutOfGarage();
-    EXPECT_EQ(f.game.Career.Car, FindCarByKey("Picture27"));
+    f.game.Garage().DriveIn();
+    f.game.Career().Money = 100000;
+    f.game.Hub().Click(HubButton::Kauppa);
+    f.game.Dealer().ClickCar(FindCarByKey("Picture27"));
+    f.game.Dealer().Close();
+    f.game.Garage().DriveIn();
+    EXPECT_EQ(f.game.Garage().State().Files, (std::vector<std::string>{"BMW (2).tal", "BMW.tal"}));
+    f.game.Garage().Choose("BMW.tal");
+    f.game.Garage().DriveOut();
+    EXPECT_EQ(f.game.Career().Car, FindCarByKey("Picture23"));
+    f.game.Garage().DriveIn();
+    f.game.Garage().Choose("BMW (2).tal");
+    f.game.Garage().DriveOut();
+    EXPECT_EQ(f.game.Career().Car, FindCarByKey("Picture27"));
 }
 
 TEST(Garage, AShortFileIsRefusedAndStaysInTheGarage) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     f.dir.Write("Mini.tal", " 50\r\n 12\r\n");
-    f.game.RefreshGarageList();
-    f.game.ChooseGarageFile("Mini.tal");
-    f.game.DriveOutOfGarage();
-    EXPECT_FALSE(f.game.Career.HasCar());
+    f.game.Garage().RefreshList();
+    f.game.Garage().Choose("Mini.tal");
+    f.game.Garage().DriveOut();
+    EXPECT_FALSE(f.game.Career().HasCar());
     EXPECT_TRUE(std::filesystem::exists(f.dir.Path / "Mini.tal"));
     EXPECT_NE(f.host.Messages.back(), "Auto ajettu tallista");
 }
 
 TEST(EndOfGame, AllTrophiesEndTheGameAndTheScoreGoesOnTheBoard) {
     GameFixture f;
-    f.game.NewCareer("Mestari", 1, 1980);
-    auto& c = f.game.Career;
+    f.game.StartScreen().NewCareer("Mestari", 1, 1980);
+    auto& c = f.game.Career();
     for (int t = 0; t < kTrophyCount; ++t) c.Trophies.Win(static_cast<Trophy>(t));
     c.Score = 50;
     c.Horsepower = 200;    // +40
@@ -268,61 +269,61 @@ TEST(EndOfGame, AllTrophiesEndTheGameAndTheScoreGoesOnTheBoard) {
     c.RacesWon = 3;        // +10 × (3 − 1)
     c.RacesLost = 1;
     c.CheatsUsed = true;
-    f.game.HubTick();
-    EXPECT_TRUE(f.game.IsVisible(Screen::Loppu));
-    EXPECT_TRUE(f.game.IsVisible(Screen::Topten));
-    EXPECT_FALSE(f.game.Hub.Enabled);
-    EXPECT_TRUE(f.game.End.Text.starts_with("Onneksi olkoon erittäin paljon!!"));
+    f.game.Hub().Tick();
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Loppu));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Topten));
+    EXPECT_FALSE(f.game.Hub().State().Enabled);
+    EXPECT_TRUE(f.game.EndOfGame().State().Text.starts_with("Onneksi olkoon erittäin paljon!!"));
     EXPECT_EQ(c.Score, 114);
-    EXPECT_EQ(f.game.TopTen.CurrentName, "Mestari *");
+    EXPECT_EQ(f.game.TopTen().State().CurrentName, "Mestari *");
     EXPECT_EQ(c.DriverTeamName, "Mestari");
-    EXPECT_EQ(f.game.TopTen.HighlightedPlace, 1);
-    EXPECT_EQ(f.game.TopTen.Table.Names[0], "Mestari *");
-    EXPECT_EQ(f.game.TopTen.Table.Scores[9], "20") << "the old tenth dropped out";
-    EXPECT_FALSE(f.game.End.MissedTheBoard);
+    EXPECT_EQ(f.game.TopTen().State().HighlightedPlace, 1);
+    EXPECT_EQ(f.game.TopTen().State().Table.Names[0], "Mestari *");
+    EXPECT_EQ(f.game.TopTen().State().Table.Scores[9], "20") << "the old tenth dropped out";
+    EXPECT_FALSE(f.game.EndOfGame().State().MissedTheBoard);
 
     // Carrying on keeps the board as its own "Sulje" would.
-    f.game.ContinueAtHarderLevel();
-    f.game.OpenTopTen();
-    EXPECT_EQ(f.game.TopTen.Table.Names[0], "Mestari *");
+    f.game.EndOfGame().ContinueAtHarderLevel();
+    f.game.TopTen().Open();
+    EXPECT_EQ(f.game.TopTen().State().Table.Names[0], "Mestari *");
     EXPECT_EQ(c.Difficulty, 2);
-    EXPECT_TRUE(f.game.Hub.Enabled);
+    EXPECT_TRUE(f.game.Hub().State().Enabled);
 }
 
 TEST(EndOfGame, ProfessionalTextListsTheWordsAndALowScoreMissesTheBoard) {
     GameFixture f;
-    f.game.NewCareer("Heikko", 2, 1980);
-    for (int t = 0; t < kTrophyCount; ++t) f.game.Career.Trophies.Win(static_cast<Trophy>(t));
-    f.game.Career.RacesLost = 5;
-    f.game.HubTick();
-    const std::string& text = f.game.End.Text;
+    f.game.StartScreen().NewCareer("Heikko", 2, 1980);
+    for (int t = 0; t < kTrophyCount; ++t) f.game.Career().Trophies.Win(static_cast<Trophy>(t));
+    f.game.Career().RacesLost = 5;
+    f.game.Hub().Tick();
+    const std::string& text = f.game.EndOfGame().State().Text;
     EXPECT_TRUE(text.starts_with("Todella mahtavaa!!!"));
     EXPECT_NE(text.find("\"vilppiraha\""), std::string::npos);
     EXPECT_NE(text.find("\"vilppi osat\""), std::string::npos);
     EXPECT_NE(text.find("vaikeimmalla tasolla"), std::string::npos);
-    EXPECT_TRUE(f.game.End.MissedTheBoard);
-    EXPECT_EQ(f.game.TopTen.HighlightedPlace, 0);
+    EXPECT_TRUE(f.game.EndOfGame().State().MissedTheBoard);
+    EXPECT_EQ(f.game.TopTen().State().HighlightedPlace, 0);
 }
 
 TEST(TopTen, ClearedBoardIsWrittenOnCloseAndReadBack) {
     GameFixture f;
-    f.game.NewCareer("Pelaaja", 1, 1980);
-    f.game.OpenTopTen();
-    EXPECT_EQ(f.game.TopTen.Table.Names[0], "Ei nimeä");
-    EXPECT_EQ(f.game.TopTen.Table.Scores[0], "100");
-    EXPECT_EQ(f.game.TopTen.CurrentScore, "0");
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
+    f.game.TopTen().Open();
+    EXPECT_EQ(f.game.TopTen().State().Table.Names[0], "Ei nimeä");
+    EXPECT_EQ(f.game.TopTen().State().Table.Scores[0], "100");
+    EXPECT_EQ(f.game.TopTen().State().CurrentScore, "0");
     f.host.Answers = {false, true};
-    f.game.ClearTopTen();
-    EXPECT_EQ(f.game.TopTen.Table.Names[0], "Ei nimeä");
-    f.game.ClearTopTen();
+    f.game.TopTen().Clear();
+    EXPECT_EQ(f.game.TopTen().State().Table.Names[0], "Ei nimeä");
+    f.game.TopTen().Clear();
     EXPECT_EQ(f.host.Questions.back(), "Tyhjennä kunniataulu|Menetät kaikki ennätykset, oletko täysin varma?");
-    f.game.CloseTopTen();
-    EXPECT_FALSE(f.game.IsVisible(Screen::Topten));
+    f.game.TopTen().Close();
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Topten));
     auto lines = DecodeStoredLines(FileText(f.dir.Path / "Topten.dat"));
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, std::vector<std::string>(20, ""));
-    f.game.OpenTopTen();
-    EXPECT_EQ(f.game.TopTen.Table.Names[0], "");
+    f.game.TopTen().Open();
+    EXPECT_EQ(f.game.TopTen().State().Table.Names[0], "");
 }
 
 }  // namespace

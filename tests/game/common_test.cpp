@@ -2,6 +2,7 @@
 
 #include "common/asset_path.h"
 #include "common/decimal.h"
+#include "common/random.h"
 #include "common/rounding.h"
 #include "common/text_code_page.h"
 #include "test_support.h"
@@ -34,11 +35,30 @@ TEST(Rounding, FloorAndHalfEven) {
     EXPECT_EQ(IntRnd(r, 12), 0);
     EXPECT_EQ(IntRnd(r, 12), 11);
     EXPECT_EQ(IntRnd(r, 12), 6);
+    r.ClearScript();
     for (int i = 0; i < 1000; ++i) {
         double v = r.Rnd();
         ASSERT_GE(v, 0.0);
         ASSERT_LT(v, 1.0);
     }
+}
+
+TEST(Random, AScriptThatRunsOutIsAnErrorUntilItIsCleared) {
+    Random r;
+    r.Script({0.25});
+    r.Script({0.5});  // a second script queues behind the first
+    EXPECT_EQ(r.ScriptedLeft(), 2u);
+    EXPECT_EQ(r.Rnd(), 0.25);
+    EXPECT_EQ(r.Rnd(), 0.5);
+    EXPECT_THROW(r.Rnd(), ScriptedDrawsRanOut);
+    EXPECT_THROW(r.Rnd(), ScriptedDrawsRanOut) << "it stays an error";
+
+    // Cleared, the draws are the engine's again: the same as an unscripted one's with the same seed.
+    r.Script({0.75, 0.75});
+    r.ClearScript();
+    EXPECT_EQ(r.ScriptedLeft(), 0u);
+    Random unscripted;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.Rnd(), unscripted.Rnd());
 }
 
 TEST(TextCodePage, RoundTripsFinnishLettersAndTheAccent) {

@@ -8,45 +8,45 @@ namespace {
 
 struct DealerFixture : testing::GameFixture {
     explicit DealerFixture(int year = 1980) {
-        game.NewCareer("Pelaaja", 1, year);
+        game.StartScreen().NewCareer("Pelaaja", 1, year);
         host.Messages.clear();
-        game.HubClick(HubButton::Kauppa);
+        game.Hub().Click(HubButton::Kauppa);
     }
-    CareerState& career() { return game.Career; }
+    CareerState& career() { return game.Career(); }
     // Hover and click, as the pointer does.
-    void Buy(std::string_view key) { game.DealerClickCar(FindCarByKey(key)); }
+    void Buy(std::string_view key) { game.Dealer().ClickCar(FindCarByKey(key)); }
     // Buys a car with `leftover` marks to spare and lets the hub have it.
     void BuyAndClose(std::string_view key, int leftover = 0) {
         career().Money = CarModelOf(FindCarByKey(key)).Price + leftover;
         Buy(key);
-        game.CloseDealer();
-        game.OpenDealer();
+        game.Dealer().Close();
+        game.Dealer().Open();
         host.Messages.clear();
     }
 };
 
 TEST(Dealer, OpeningShowsTheLotInPlaceOfTheHub) {
     DealerFixture f;
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kauppa));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
-    f.game.CloseDealer();
-    EXPECT_FALSE(f.game.IsVisible(Screen::Kauppa));
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kauppa));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kirivo));
+    f.game.Dealer().Close();
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kauppa));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
 }
 
 TEST(Dealer, HoverShowsNameAndPriceOfTheCarOrButton) {
     DealerFixture f;
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Ei autoa");
-    f.game.DealerHoverCar(FindCarByKey("Picture66"));
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Dodge Challenger 6.0 V8");
-    EXPECT_EQ(f.game.Dealer.PriceLabel, "50000");
-    f.game.DealerHoverClose();
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Sulje autokauppa");
-    EXPECT_EQ(f.game.Dealer.PriceLabel, "50000");
-    f.game.DealerHoverEditor();
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Voi liittää oman auton autokauppaan");
-    f.game.DealerHoverSell();
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Ei ole autoa...");
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Ei autoa");
+    f.game.Dealer().HoverCar(FindCarByKey("Picture66"));
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Dodge Challenger 6.0 V8");
+    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "50000");
+    f.game.Dealer().HoverClose();
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Sulje autokauppa");
+    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "50000");
+    f.game.Dealer().HoverEditor();
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Voi liittää oman auton autokauppaan");
+    f.game.Dealer().HoverSell();
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Ei ole autoa...");
 }
 
 TEST(Dealer, PurchaseChecksMoneyFirstThenTheStockList) {
@@ -55,7 +55,7 @@ TEST(Dealer, PurchaseChecksMoneyFirstThenTheStockList) {
     f.career().PartsInventory = {"vakio nokka"};
     f.Buy("Picture1");
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Ei ole varaa.."}));
-    EXPECT_EQ(f.game.Dealer.StagedCar, CarId::None);
+    EXPECT_EQ(f.game.Dealer().State().StagedCar, CarId::None);
 
     f.host.Messages.clear();
     f.career().Money = 3000;
@@ -68,8 +68,8 @@ TEST(Dealer, PurchaseChecksMoneyFirstThenTheStockList) {
     f.Buy("Picture1");
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Kaupat tehty..."}));
     EXPECT_EQ(f.career().Money, 0);
-    EXPECT_EQ(f.game.Dealer.StagedCar, FindCarByKey("Picture1"));
-    EXPECT_EQ(f.game.Dealer.StagedWeight, 1200);
+    EXPECT_EQ(f.game.Dealer().State().StagedCar, FindCarByKey("Picture1"));
+    EXPECT_EQ(f.game.Dealer().State().StagedWeight, 1200);
 }
 
 TEST(Dealer, PurchaseWritesTheStockPartsAndStagesTheRest) {
@@ -93,7 +93,7 @@ TEST(Dealer, PurchaseWritesTheStockPartsAndStagesTheRest) {
     EXPECT_EQ(c.Part(PartKind::Cooler), "");
     EXPECT_EQ(c.Part(PartKind::FinalDrive), "");
     EXPECT_EQ(c.Part(PartKind::Suspension), "Sport alusta");  // the close step's
-    const auto& d = f.game.Dealer;
+    const auto& d = f.game.Dealer().State();
     EXPECT_TRUE(d.Staged(WorkshopJob::tasapaino).Enabled);
     EXPECT_TRUE(d.Staged(WorkshopJob::kytkin).Enabled);
     EXPECT_FALSE(d.Staged(WorkshopJob::sips).Enabled);
@@ -106,7 +106,7 @@ TEST(Dealer, PurchaseWritesTheStockPartsAndStagesTheRest) {
     f.Buy("Picture57");  // not on the lot yet
     EXPECT_EQ(c.Part(PartKind::Engine), "1.8s-4");
     f.career().Trophies.Win(Trophy::MMPokaali);
-    f.game.OpenDealer();
+    f.game.Dealer().Open();
     f.Buy("Picture57");  // Mitsubishi RC: P, A, L and W
     EXPECT_EQ(c.Part(PartKind::FinalDrive), "vakio perä");
     EXPECT_EQ(c.Part(PartKind::Turbo), "Japanilainen pikkuturbo");
@@ -119,10 +119,10 @@ TEST(Dealer, PurchaseWritesTheStockPartsAndStagesTheRest) {
 TEST(Dealer, ClosingHandsTheNewCarToTheHubAndShop) {
     DealerFixture f;
     f.career().Money = 20000;
-    f.career().Workshop[WorkshopJob::putsari].Done = 1;
+    f.career().Workshop[WorkshopJob::putsari].Done = true;
     f.Buy("Picture95");  // BMW 316 E30, PAL
     EXPECT_FALSE(f.career().HasCar());  // nothing on the hub before the dealer closes
-    f.game.CloseDealer();
+    f.game.Dealer().Close();
     const auto& c = f.career();
     EXPECT_EQ(c.Car, FindCarByKey("Picture95"));
     EXPECT_EQ(c.CarWeight, 1400);
@@ -131,7 +131,7 @@ TEST(Dealer, ClosingHandsTheNewCarToTheHubAndShop) {
     EXPECT_TRUE(c.Workshop.IsOffered(WorkshopJob::lukko));
     EXPECT_FALSE(c.Workshop.IsOffered(WorkshopJob::ahto));
     EXPECT_FALSE(c.Workshop.IsOffered(WorkshopJob::sips));
-    EXPECT_EQ(c.Workshop[WorkshopJob::putsari].Done, 0);
+    EXPECT_FALSE(c.Workshop[WorkshopJob::putsari].Done);
     EXPECT_TRUE(c.FinalDriveListOpen);
     EXPECT_EQ(c.ShopEngines.front(), "1.5s-4");
     EXPECT_EQ(c.ShopTurbos.size(), 5u);
@@ -143,13 +143,13 @@ TEST(Dealer, ClosingHandsTheNewCarToTheHubAndShop) {
 TEST(Dealer, BuyingWhileOwningACarReplacesItWithoutPayment) {
     DealerFixture f;
     f.BuyAndClose("Picture1", 7000);
-    f.game.Shop.Stereo = "Auto hi-fi laitteet";
+    f.game.CarExtras().FitStereo();
     f.career().TyreWear = 3;
     f.Buy("Picture42");
     EXPECT_EQ(f.career().Money, 7000 - 650);
-    EXPECT_EQ(f.game.Shop.Stereo, "Auto hi-fi laitteet");
+    EXPECT_TRUE(f.game.CarExtras().State().Stereo);
     EXPECT_EQ(f.career().TyreWear, 3);
-    f.game.CloseDealer();
+    f.game.Dealer().Close();
     EXPECT_EQ(f.career().Car, FindCarByKey("Picture42"));
 }
 
@@ -157,16 +157,16 @@ TEST(Dealer, BuyingTheModelTheHubShowsHandsNothingOver) {
     DealerFixture f;
     f.BuyAndClose("Picture95", 37000);
     auto& c = f.career();
-    c.Workshop[WorkshopJob::tasapaino].Done = 1;
+    c.Workshop[WorkshopJob::tasapaino].Done = true;
     c.Workshop[WorkshopJob::tasapaino].Offered = false;
     c.Part(PartKind::Suspension) = "Sport alusta";
     c.Part(PartKind::Engine) = "2.3s-6";
     c.ShopEngines = {"vain tämä"};
     f.Buy("Picture95");
-    f.game.CloseDealer();
+    f.game.Dealer().Close();
     EXPECT_EQ(c.Money, 37000 - 13000);
     EXPECT_EQ(c.Part(PartKind::Engine), "1.6s-4");  // the purchase still changed the parts
-    EXPECT_EQ(c.Workshop[WorkshopJob::tasapaino].Done, 1);
+    EXPECT_TRUE(c.Workshop[WorkshopJob::tasapaino].Done);
     EXPECT_FALSE(c.Workshop.IsOffered(WorkshopJob::tasapaino));
     EXPECT_EQ(c.Part(PartKind::Suspension), "Sport alusta");
     EXPECT_EQ(c.ShopEngines, (std::vector<std::string>{"vain tämä"}));
@@ -176,14 +176,14 @@ TEST(Dealer, TradeInQuoteAddsTwiceTheHorsepowerUnlessAPartIsMissing) {
     DealerFixture f;
     f.BuyAndClose("Picture66");
     f.career().Horsepower = 210;
-    f.game.DealerHoverSell();
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Dodge");
-    EXPECT_EQ(f.game.Dealer.PriceLabel, "30420");
+    f.game.Dealer().HoverSell();
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Dodge");
+    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "30420");
 
     f.career().Part(PartKind::Tyre).clear();
-    f.game.DealerHoverSell();
+    f.game.Dealer().HoverSell();
     EXPECT_EQ(f.career().Horsepower, 0);
-    EXPECT_EQ(f.game.Dealer.PriceLabel, "30000");
+    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "30000");
 }
 
 struct IncompleteSale {
@@ -206,18 +206,18 @@ TEST(Dealer, IncompleteCarSellsForSeventyPercentAndTheStereoOnlyThen) {
         SCOPED_TRACE(::testing::Message() << "stereo " << t.Stereo << " accept " << t.Accept);
         DealerFixture f;
         f.BuyAndClose("Picture66", 0);
-        if (t.Stereo) f.game.Shop.Stereo = "Auto hi-fi laitteet";
+        if (t.Stereo) f.game.CarExtras().FitStereo();
         f.career().Part(PartKind::Cam).clear();
         f.host.Answers = {t.Accept};
         f.random.Script({0.5, 0.9});  // ignition, then no rumour
-        f.game.DealerSell();
+        f.game.Dealer().Sell();
         ASSERT_EQ(f.host.Questions.size(), 1u);
         EXPECT_EQ(f.host.Questions[0],
                   "Valittava autonostaja|Autosta puuttuu osia valittaa ostaja, mutta ostan korin hintaan:21000, "
                   "suostutko?");
         EXPECT_EQ(f.career().Money, t.MoneyGained);
         EXPECT_EQ(f.host.Messages, t.Messages);
-        EXPECT_EQ(f.game.Dealer.StagedCar == CarId::None, t.Accept);
+        EXPECT_EQ(f.game.Dealer().State().StagedCar == CarId::None, t.Accept);
     }
 }
 
@@ -225,30 +225,30 @@ TEST(Dealer, CompleteCarSellsWithoutQuestionOrStereoBonus) {
     DealerFixture f;
     f.BuyAndClose("Picture66", 0);
     f.career().Horsepower = 100;
-    f.game.Shop.Stereo = "Auto hi-fi laitteet";
-    f.game.RaceExtras = {true, true, 1};
+    f.game.CarExtras().FitStereo();
+    f.game.CarExtras().FitGauges();
+    f.game.CarExtras().FitDice();
+    f.game.CarExtras().FitSteeringWheel();
     f.career().SponsorIndex = 4;
     f.random.Script({0.0, 0.0});  // ignition −5, rumour 1
-    f.game.DealerSell();
+    f.game.Dealer().Sell();
     const auto& c = f.career();
     EXPECT_TRUE(f.host.Questions.empty());
     EXPECT_EQ(c.Money, 30200);
     for (const auto& part : c.Parts) EXPECT_EQ(part, "");
-    EXPECT_EQ(f.game.Shop.Stereo, "");
+    EXPECT_FALSE(f.game.CarExtras().State().Stereo);
     EXPECT_EQ(c.SponsorIndex, 0);
-    EXPECT_FALSE(f.game.RaceExtras.Gauges || f.game.RaceExtras.Dice);
-    EXPECT_EQ(f.game.RaceExtras.SteeringWheel, 0);
-    EXPECT_EQ(f.game.Adjustments.IgnitionTiming, -5);
-    EXPECT_EQ(f.game.Adjustments.FrontClearanceSlider, 10);
+    EXPECT_FALSE(f.game.CarExtras().State().Gauges || f.game.CarExtras().State().Dice);
+    EXPECT_FALSE(f.game.CarExtras().State().SteeringWheel);
+    EXPECT_EQ(f.game.Adjustments().Settings().IgnitionTiming, -5);
+    EXPECT_EQ(f.game.Adjustments().Settings().FrontClearanceSlider, 10);
     EXPECT_EQ(c.FrontClearance, 20);
-    EXPECT_EQ(c.ScratchA, 1);
-    EXPECT_EQ(f.game.Magazine.Text,
+    EXPECT_EQ(f.game.News().Latest(),
               "Pelaaja vaihtamassa valmistajaa. Huhut lähtivät liikkeelle kun Pelaaja nähtiin paikallisessa "
               "autoliikkeessä myyvän autoansa. Seuraavaa merkkivalintaa odotellaankin jo innoissaan.");
-    EXPECT_TRUE(f.game.IsVisible(Screen::Lehti));
 
     // Closing hands the empty car to the hub; the shop keeps the sold car's lists.
-    f.game.CloseDealer();
+    f.game.Dealer().Close();
     EXPECT_FALSE(c.HasCar());
     EXPECT_EQ(c.CarWeight, 0);
     EXPECT_EQ(c.Part(PartKind::Suspension), "vakio alusta");
@@ -260,22 +260,22 @@ TEST(Dealer, CompleteCarSellsWithoutQuestionOrStereoBonus) {
 
 TEST(Dealer, SellingWithoutACarIsRefusedAndTheSecondRumourGoesToTheMagazine) {
     DealerFixture f;
-    f.game.DealerSell();
+    f.game.Dealer().Sell();
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Sinulla ei ole autoa.."}));
 
     f.BuyAndClose("Picture1", 3000);
     f.random.Script({0.5, 0.2});
-    f.game.DealerSell();
-    EXPECT_EQ(f.game.Magazine.Text,
+    f.game.Dealer().Sell();
+    EXPECT_EQ(f.game.News().Latest(),
               "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan auto jolla ajaa Pelaaja. "
               "Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään varmaa ei ole tiedossa.");
 }
 
 TEST(Dealer, MotorbikeKeepsItsRefusalTextButCanBeSold) {
     DealerFixture f;
-    f.game.SetDriverTeamName("vilppi kaksi pyörää");
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Mopo")));
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kauppa));
+    f.game.Hub().SetDriverTeamName("vilppi kaksi pyörää");
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Mopo")));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kauppa));
     EXPECT_EQ(f.host.Messages.back(), "Moottoripyörä lisätty kauppaan");
     f.career().Money = 5000;
     f.host.Messages.clear();
@@ -283,11 +283,11 @@ TEST(Dealer, MotorbikeKeepsItsRefusalTextButCanBeSold) {
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Kaupat tehty...",
                                                          "Tällä vehkeellä sitte sponsorit ja mustatraidat on missä sattuu..."}));
     f.career().Horsepower = 40;
-    f.game.DealerHoverSell();
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Tämä on autokauppa, ei pyöräkauppa!!");
-    EXPECT_EQ(f.game.Dealer.PriceLabel, "3080");
+    f.game.Dealer().HoverSell();
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Tämä on autokauppa, ei pyöräkauppa!!");
+    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "3080");
     f.random.Script({0.5, 0.9});
-    f.game.DealerSell();
+    f.game.Dealer().Sell();
     EXPECT_EQ(f.career().Money, 3080);
 }
 
@@ -307,94 +307,97 @@ TEST(Dealer, TheYearDecidesTheLotAndUnlockedCarsStay) {
     for (const auto& t : cases) {
         SCOPED_TRACE(t.Year);
         DealerFixture f(t.Year);
-        for (auto key : t.Offered) EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey(key))) << key;
-        for (auto key : t.NotOffered) EXPECT_FALSE(f.game.Dealer.IsOffered(FindCarByKey(key))) << key;
+        for (auto key : t.Offered) EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey(key))) << key;
+        for (auto key : t.NotOffered) EXPECT_FALSE(f.game.Dealer().State().IsOffered(FindCarByKey(key))) << key;
     }
 
     DealerFixture f(1959);
-    EXPECT_EQ(f.game.Dealer.Offered.count(), 12u);
+    EXPECT_EQ(f.game.Dealer().State().Offered.count(), 12u);
     f.career().Trophies.Win(Trophy::MMPokaali);
-    f.career().Division = "TopFuel";
-    f.game.OpenDealer();
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Picture57")));
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Picture36")));
-    EXPECT_FALSE(f.game.Dealer.IsOffered(FindCarByKey("Picture35")));
+    f.career().Division = Division::TopFuel;
+    f.game.Dealer().Open();
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture57")));
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture36")));
+    EXPECT_FALSE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture35")));
     // The trophy and the class may go; the cars stay on the lot for the run.
     f.career().Trophies.ClearAll();
-    f.career().Division = "5";
+    f.career().Division = Division::Fifth;
     f.career().Year = 1960;
-    f.game.OpenDealer();
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Picture57")));
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Picture70")));
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Picture2")));
-    EXPECT_EQ(f.game.Dealer.Offered.count(), 12u + 10u + 3u + 4u);
+    f.game.Dealer().Open();
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture57")));
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture70")));
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture2")));
+    EXPECT_EQ(f.game.Dealer().State().Offered.count(), 12u + 10u + 3u + 4u);
 
     f.career().CompletedRuns = 1;
     f.career().Trophies.Win(Trophy::Pikkupokaali);
-    f.game.OpenDealer();
+    f.game.Dealer().Open();
     for (auto key : {"Picture35", "Picture74", "Picture75", "Mopoauto"})
-        EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey(key))) << key;
+        EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey(key))) << key;
 }
 
 TEST(Dealer, CheatWordsPutTheirCarsOnTheLot) {
     DealerFixture f;
-    f.game.CloseDealer();
-    f.game.SetDriverTeamName("vilppitraktori");
-    f.game.SetDriverTeamName("vilppi ruohon leikkuri");
+    f.game.Dealer().Close();
+    f.game.Hub().SetDriverTeamName("vilppitraktori");
+    f.game.Hub().SetDriverTeamName("vilppi ruohon leikkuri");
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Traktori lisätty kauppaan"}));
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Traktori")));
-    EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey("Murre")));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Kauppa));
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Traktori")));
+    EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey("Murre")));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kauppa));
     EXPECT_TRUE(f.career().CheatsUsed);
 
-    f.game.SetDriverTeamName("vilppikisa-autot");
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kauppa));
+    f.game.Hub().SetDriverTeamName("vilppikisa-autot");
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kauppa));
     EXPECT_EQ(f.host.Messages.back(), "Kirivoautot lisätty listaan..");
-    for (auto key : kRaceCarKeys) EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey(key))) << key;
-    EXPECT_FALSE(f.game.Dealer.IsOffered(FindCarByKey("Picture57")));
+    for (auto key : kRaceCarKeys) EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey(key))) << key;
+    EXPECT_FALSE(f.game.Dealer().State().IsOffered(FindCarByKey("Picture57")));
 }
 
 TEST(Dealer, OwnCarNeedsAPictureAndBuysWithItsDriveAndStars) {
     DealerFixture f;
     f.career().Money = 10000;
-    f.game.DealerClickCar(CarId::Own);
+    f.game.Dealer().ClickCar(CarId::Own);
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Et ole valinnut editoitua autoa"}));
 
     f.host.Messages.clear();
-    f.game.OwnCar.HasPicture = true;
-    f.game.OwnCar.PriceLabel = "8500";
-    f.game.OwnCar.ListPrice = 8500;
-    f.game.OwnCar.Weight = 900;
-    f.game.OwnCar.Drive = "Taka";
-    f.game.OwnCar.Ratings.Gearbox = "**";
+    OwnCarOffer own;
+    own.HasPicture = true;
+    own.PriceLabel = "8500";
+    own.ListPrice = 8500;
+    own.Weight = 900;
+    own.Drive = "Taka";
+    own.Ratings.Gearbox = "**";
+    f.game.Dealer().SetOwnCar(own);
     f.career().PartsInventory = {"vakio nokka"};  // the own car doesn't look at the stock list
-    f.game.DealerHoverCar(CarId::Own);
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Oma editoitu auto");
-    f.game.DealerClickCar(CarId::Own);
+    f.game.Dealer().HoverCar(CarId::Own);
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Oma editoitu auto");
+    f.game.Dealer().ClickCar(CarId::Own);
     EXPECT_EQ(f.host.Messages, (std::vector<std::string>{"Kaupat tehty..."}));
     EXPECT_EQ(f.career().Money, 1500);
     EXPECT_EQ(f.career().Part(PartKind::Rim), "13´-Peltivanteet");
     EXPECT_EQ(f.career().Part(PartKind::FinalDrive), "vakio perä");
-    EXPECT_TRUE(f.game.Dealer.Staged(WorkshopJob::kartaani).Enabled);
-    EXPECT_FALSE(f.game.Dealer.Staged(WorkshopJob::ahto).Enabled);
-    EXPECT_EQ(f.game.Dealer.StagedUpgrades.Gearboxes.size(), 6u);
-    f.game.CloseDealer();
+    EXPECT_TRUE(f.game.Dealer().State().Staged(WorkshopJob::kartaani).Enabled);
+    EXPECT_FALSE(f.game.Dealer().State().Staged(WorkshopJob::ahto).Enabled);
+    EXPECT_EQ(f.game.Dealer().State().StagedUpgrades.Gearboxes.size(), 6u);
+    f.game.Dealer().Close();
     EXPECT_EQ(f.career().Car, CarId::Own);
     EXPECT_EQ(f.career().CarWeight, 900);
 
-    f.game.OpenDealer();
+    f.game.Dealer().Open();
     f.career().Horsepower = 0;
-    f.game.DealerHoverSell();
-    EXPECT_EQ(f.game.Dealer.NameLabel, "Editoitu auto");
-    EXPECT_EQ(f.game.Dealer.PriceLabel, "6800");
+    f.game.Dealer().HoverSell();
+    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Editoitu auto");
+    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "6800");
 }
 
 TEST(Dealer, WinningTheGamePutsTheFunCarsOnTheLot) {
     DealerFixture f;
     for (int t = 0; t < kTrophyCount; ++t) f.career().Trophies.Win(static_cast<Trophy>(t));
-    f.game.HubTick();
-    for (auto key : {"Murre", "Traktori", "Mopoauto"}) EXPECT_TRUE(f.game.Dealer.IsOffered(FindCarByKey(key))) << key;
-    EXPECT_FALSE(f.game.Dealer.IsOffered(FindCarByKey("Mopo")));
+    f.game.Hub().Tick();
+    for (auto key : {"Murre", "Traktori", "Mopoauto"})
+        EXPECT_TRUE(f.game.Dealer().State().IsOffered(FindCarByKey(key))) << key;
+    EXPECT_FALSE(f.game.Dealer().State().IsOffered(FindCarByKey("Mopo")));
 }
 
 }  // namespace

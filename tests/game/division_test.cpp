@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "race_support.h"
-#include "racing/division.h"
+#include "racing/division_season.h"
+#include "state/division.h"
 
 namespace kirivo {
 namespace {
@@ -19,16 +20,24 @@ struct SeasonFixture : RaceFixture {
             for (int k = 1; k <= 9; ++k) names += std::string(file, 6) + "-" + std::to_string(k) + " - Tiimi\n";
             dir.Write(std::string("data/") + file, names);
         }
+        // A division race on the strip, stopped before the lights: the season settles its close.
+        Start();
+        setRace().StartTimer.Stop();
+        host.Messages.clear();
     }
-    // Closes a race: no tyre loses air, a quiet night, the rivals gain `gains`, rival k is drawn next.
-    void Close(std::initializer_list<double> gains = {0, 0, 0, 0, 0, 0, 0, 0, 0}, double next = 0.0) {
-        game.Race.Result.Visible = true;
-        random.Script({0.99, 0.99});
+    // The result panel's "Sulje": `pressure` and `night` roll for a flat tyre and
+    // the night's visitor (by default neither comes), the rivals gain `gains`,
+    // rival k is drawn next.
+    void Close(std::initializer_list<double> gains = {0, 0, 0, 0, 0, 0, 0, 0, 0}, double next = 0.0,
+               double pressure = 0.99, double night = 0.99) {
+        setRace().Result.Visible = true;
+        random.Script({pressure, night});
         random.Script(gains);
         random.Script({next});
-        game.CloseRace();
+        game.Race().Close();
         random.ClearScript();
     }
+    void Night(double pressure, double night) { Close({0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0, pressure, night); }
 };
 
 TEST(Division, LauncherChecksInItsOrder) {
@@ -62,18 +71,18 @@ TEST(Division, LauncherChecksInItsOrder) {
     for (const auto& c : cases) {
         RaceFixture f;  // the Fiat Uno: injection, a four, front drive
         c.breakIt(f.c());
-        f.game.StartDivisionRace();
+        f.game.DivisionSeason().StartRace();
         ASSERT_EQ(f.host.Messages.size(), 1u) << c.message;
         EXPECT_EQ(f.host.Messages[0], c.message);
-        EXPECT_FALSE(f.game.IsVisible(Screen::Tie));
+        EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Tie));
     }
     RaceFixture f;
     f.c().Part(PartKind::Head) = "16-v twincam";  // fits a four
-    f.game.StartDivisionRace();
+    f.game.DivisionSeason().StartRace();
     EXPECT_TRUE(f.host.Messages.empty());
-    EXPECT_TRUE(f.game.IsVisible(Screen::Tie));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Tie));
     // A race on the strip blocks a second one.
-    f.game.StartDivisionRace();
+    f.game.DivisionSeason().StartRace();
     EXPECT_TRUE(f.host.Messages.empty());
 }
 
@@ -82,51 +91,39 @@ TEST(Division, CloseMovesTheDateTwoWeeksAndBringsTheHubBack) {
     f.c().Week = 3;
     f.c().Month = 12;
     f.c().Year = 1980;
-    f.game.Show(Screen::Tie);
-    f.game.Hide(Screen::Kirivo);
+    f.game.Screens().Show(Screen::Tie);
+    f.game.Screens().Hide(Screen::Kirivo);
     f.Close();
     EXPECT_EQ(f.c().Week, 1);
     EXPECT_EQ(f.c().Month, 1);
     EXPECT_EQ(f.c().Year, 1981);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Tie));
-    EXPECT_FALSE(f.game.Race.Result.Visible);
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Tie));
+    EXPECT_FALSE(f.game.Race().State().Result.Visible);
 }
 
 TEST(Division, NightsBringFlatTyresThievesAndBuyers) {
     SeasonFixture f;
-    f.game.Adjustments.FrontPressureSlider = 7;
-    f.game.Race.Result.Visible = true;
-    f.random.Script({0.0, 0.99});  // the front tyre, already at 1,0
-    f.game.CloseRace();
-    EXPECT_EQ(f.game.Adjustments.FrontPressureSlider, 7);
-    f.random.ClearScript();
+    f.game.Adjustments().SettingsForTests().FrontPressureSlider = 7;
+    f.Night(0.0, 0.99);  // the front tyre, already at 1,0
+    EXPECT_EQ(f.game.Adjustments().Settings().FrontPressureSlider, 7);
 
-    f.game.Race.Result.Visible = true;
-    f.random.Script({0.15, 0.99});  // the rear loses a step
-    f.game.CloseRace();
-    EXPECT_EQ(f.game.Adjustments.RearPressureSlider, 4);
-    f.random.ClearScript();
+    f.Night(0.15, 0.99);  // the rear loses a step
+    EXPECT_EQ(f.game.Adjustments().Settings().RearPressureSlider, 4);
 
-    f.game.Shop.Stereo = "Pioneer";
-    f.game.Race.Result.Visible = true;
-    f.random.Script({0.99, 0.0});
-    f.game.CloseRace();
-    EXPECT_TRUE(f.game.Shop.Stereo.empty());
+    f.game.CarExtras().FitStereo();
+    f.Night(0.99, 0.0);
+    EXPECT_FALSE(f.game.CarExtras().State().Stereo);
     EXPECT_EQ(f.host.Messages.back(),
               "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!");
-    f.random.ClearScript();
 
-    f.game.Magazine.Adverts = {"Turbo"};
-    f.game.Magazine.AdvertTotal = 1234;
+    f.game.Magazine().Advertise("Turbo", 1234);
     const int money = f.c().Money;
-    f.game.Race.Result.Visible = true;
-    f.random.Script({0.99, 1.0 / 15 + 0.001});
-    f.game.CloseRace();
+    f.Night(0.99, 1.0 / 15 + 0.001);
     EXPECT_EQ(f.host.Messages.back(), "Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : 1234");
     EXPECT_EQ(f.c().Money, money + 1234);
-    EXPECT_TRUE(f.game.Magazine.Adverts.empty());
-    EXPECT_EQ(f.game.Magazine.AdvertTotal, 0);
+    EXPECT_TRUE(f.game.Magazine().State().Adverts.empty());
+    EXPECT_EQ(f.game.Magazine().State().AdvertTotal, 0);
 }
 
 TEST(Division, RivalsGainPointsButNeverMoreThanRacesRun) {
@@ -144,32 +141,39 @@ TEST(Division, RivalsGainPointsButNeverMoreThanRacesRun) {
 
 TEST(Division, SeasonEndTable) {
     struct Case {
-        const char* division;
+        Division division;
         int player;  // rivals have 5
         const char* message;
-        const char* next;
+        Division next;
         int money;
         int score;
         bool sponsorLost;
         bool fuelContractAgain;
     } cases[] = {
-        {"Funny", 6, "Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!", "TopFuel", 7000, 10, false, false},
-        {"TopFuel", 6,
+        {Division::Funny, 6, "Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!", Division::TopFuel, 7000, 10, false,
+         false},
+        {Division::TopFuel, 6,
          "Onneksi olkoon, TopFuel sarjan voitto!!. 10.000 mk!!. Aloitat uudestaan 5 divisioonasta, Muista katsoa "
          "TopTen sekä koodit",
-         "5", 10000, 10, false, false},
-        {"Funny", 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", "1", 0, -15, true, false},
-        {"1", 6, "Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!", "Funny", 5000, 10, false,
+         Division::Fifth, 10000, 10, false, false},
+        {Division::Funny, 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", Division::First, 0, -15, true,
          false},
-        {"5", 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", "4", 1000, 10, false, false},
-        {"2", 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", "1", 1000, 10, false, false},
-        {"5", 4, "5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!", "5", 0, -30, true, true},
-        {"1", 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", "2", 0, -12, true, true},
-        {"4", 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", "5", 0, -12, true, true},
-        {"3", 5, "Pysyit Divisioonassasi. Kannusturahaa 500 mk", "3", 500, -1, false, false},
-        {"TopFuel", 4, "Pysyit Divisioonassasi. Kannusturahaa 500 mk", "TopFuel", 500, -1, false, false},
+        {Division::First, 6, "Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!", Division::Funny,
+         5000, 10, false, false},
+        {Division::Fifth, 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", Division::Fourth, 1000, 10, false, false},
+        {Division::Second, 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", Division::First, 1000, 10, false, false},
+        {Division::Fifth, 4, "5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!", Division::Fifth, 0,
+         -30, true, true},
+        {Division::First, 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", Division::Second, 0, -12, true,
+         true},
+        {Division::Fourth, 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", Division::Fifth, 0, -12, true,
+         true},
+        {Division::Third, 5, "Pysyit Divisioonassasi. Kannusturahaa 500 mk", Division::Third, 500, -1, false, false},
+        {Division::TopFuel, 4, "Pysyit Divisioonassasi. Kannusturahaa 500 mk", Division::TopFuel, 500, -1, false,
+         false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << DivisionText(c.division) << " " << c.player);
         SeasonFixture f;
         f.c().Division = c.division;
         f.c().DivisionRacesLeft = 0;
@@ -180,46 +184,54 @@ TEST(Division, SeasonEndTable) {
         f.c().FuelContractOpen = false;
         const int money = f.c().Money, score = f.c().Score;
         f.Close();
-        ASSERT_FALSE(f.host.Messages.empty()) << c.division << c.player;
+        ASSERT_FALSE(f.host.Messages.empty());
         EXPECT_EQ(f.host.Messages[0], c.message);
-        EXPECT_EQ(f.c().Division, c.next) << c.division << c.player;
-        EXPECT_EQ(f.c().Money - money, c.money) << c.division << c.player;
-        EXPECT_EQ(f.c().Score - score, c.score) << c.division << c.player;
-        EXPECT_EQ(f.c().SponsorPay == 0, c.sponsorLost) << c.division << c.player;
-        EXPECT_EQ(f.c().SponsorIndex == 0, c.sponsorLost) << c.division << c.player;
-        EXPECT_EQ(f.c().FuelContractOpen, c.fuelContractAgain) << c.division << c.player;
+        EXPECT_EQ(f.c().Division, c.next);
+        EXPECT_EQ(f.c().Money - money, c.money);
+        EXPECT_EQ(f.c().Score - score, c.score);
+        EXPECT_EQ(f.c().SponsorPay == 0, c.sponsorLost);
+        EXPECT_EQ(f.c().SponsorIndex == 0, c.sponsorLost);
+        EXPECT_EQ(f.c().FuelContractOpen, c.fuelContractAgain);
         EXPECT_EQ(f.c().DivisionRacesLeft, 10);
         EXPECT_EQ(f.c().PlayerPoints, 0);
-        EXPECT_EQ(f.game.Hub.CareerLog.back(), std::string("Divisioonassa ") + c.next);
+        EXPECT_EQ(f.game.Hub().State().CareerLog.back(), "Divisioonassa " + std::string(DivisionText(c.next)));
         // The new division's rivals, from its own file.
-        const std::string file(RivalNameFile(c.next));
-        if (file != "divari5.div") EXPECT_EQ(f.c().RivalName[0], file.substr(0, 6) + "-1 - Tiimi");
+        const std::string file(DivisionInfo(c.next).RivalFile);
+        if (file != "divari5.div") {
+            EXPECT_EQ(f.c().RivalName[0], file.substr(0, 6) + "-1 - Tiimi");
+        }
         for (int p : f.c().RivalPoints) EXPECT_EQ(p, 0);
     }
 }
 
 TEST(Division, SeasonEndSetsTrophyMarksAndCollectsTheLoan) {
     SeasonFixture f;
-    f.c().Division = "1";
+    f.c().Division = Division::First;
     f.c().DivisionRacesLeft = 0;
     f.c().PlayerPoints = 9;
     f.c().LoanDebt = 2500;
     const int money = f.c().Money;
     f.Close();
-    EXPECT_EQ(f.c().Trophies[Trophy::smpokaali].Mark, "1");
-    EXPECT_TRUE(f.game.Hub.CupButtonVisible);
+    EXPECT_TRUE(f.c().Trophies[Trophy::smpokaali].Won);
+    EXPECT_TRUE(f.game.Hub().State().CupButtonVisible);
     ASSERT_EQ(f.host.Messages.size(), 2u);
     EXPECT_EQ(f.host.Messages[1], "Koronkiskuri tuli noutaan velkansa takaisin.");
     EXPECT_EQ(f.c().Money, money + 5000 - 2500);
     EXPECT_EQ(f.c().LoanDebt, 0);
-    const auto& log = f.game.Hub.CareerLog;
+    const auto& log = f.game.Hub().State().CareerLog;
     EXPECT_EQ(log[log.size() - 2], "SM Divari voitto");
     EXPECT_EQ(log.back(), "Divisioonassa Funny");
 }
 
+TEST(Division, TextsReadBackAndAnyOtherNumberBelowTwoIsTheFirst) {
+    for (const DivisionRow& row : kDivisions) EXPECT_EQ(DivisionFromText(row.Text), row.Id) << row.Text;
+    for (const char* text : {"0", "-1", "1,5"}) EXPECT_EQ(DivisionFromText(text), Division::First) << text;
+    for (const char* text : {"huh", "", "6", "funny"}) EXPECT_EQ(DivisionFromText(text), std::nullopt) << text;
+}
+
 TEST(Division, NextRivalFromTheTablePlusDifficulty) {
     struct Case {
-        const char* division;
+        const char* division;  // as the files name it
         int difficulty;
         double roll;  // picks k
         int points;
@@ -232,15 +244,16 @@ TEST(Division, NextRivalFromTheTablePlusDifficulty) {
         {"0", 0, 0.99, 2, 2 + 630, 12.4, "Riemukupla special"},
         {"Funny", 1, 6.5 / 9, 0, 670 + 5, 13.6, "Manta edition FunnyCar"},
         {"TopFuel", 3, 0.99, 1, 1 + 765 + 15, 16.3, "Top Fuel Car"},
-        {"huh", 1, 0.99, 0, 120 + 5, 5.2, "Talbot 1.5"},
+        {"5", 1, 0.99, 0, 120 + 5, 5.2, "Talbot 1.5"},
     };
     for (const auto& c : cases) {
         SeasonFixture f;
-        f.c().Division = c.division;
+        ASSERT_TRUE(DivisionFromText(c.division)) << c.division;
+        f.c().Division = *DivisionFromText(c.division);
         f.c().Difficulty = static_cast<std::int16_t>(c.difficulty);
         f.c().RivalPoints.fill(static_cast<std::int16_t>(c.points));
         f.random.Script({c.roll});
-        f.game.DrawNextRival();
+        f.game.DivisionSeason().DrawNextRival();
         EXPECT_EQ(f.c().RivalHorsepower, c.hp) << c.division;
         EXPECT_NEAR(f.c().RivalRatio, c.ratio, 1e-9) << c.division;
         ASSERT_NE(f.c().RivalCar, CarId::None) << c.division;
@@ -249,14 +262,14 @@ TEST(Division, NextRivalFromTheTablePlusDifficulty) {
 }
 
 TEST(Division, EveryRivalCarIsACatalogueCarAndTheTopFuelsAreToldApart) {
-    for (int column = 0; column < 7; ++column)
-        for (int k = 1; k <= 9; ++k) EXPECT_TRUE(IsCatalogueCar(RivalCell(column, k).Car)) << column << "," << k;
+    for (const DivisionRow& row : kDivisions)
+        for (int k = 1; k <= 9; ++k) EXPECT_TRUE(IsCatalogueCar(RivalCell(row.Id, k).Car)) << row.Text << "," << k;
     // The four top-fuel cars are different pictures, first to fourth.
     std::vector<CarId> topFuel;
-    for (int k = 1; k <= 4; ++k) topFuel.push_back(RivalCell(6, k).Car);
+    for (int k = 1; k <= 4; ++k) topFuel.push_back(RivalCell(Division::TopFuel, k).Car);
     std::sort(topFuel.begin(), topFuel.end());
     EXPECT_EQ(std::unique(topFuel.begin(), topFuel.end()), topFuel.end());
-    EXPECT_EQ(RivalCell(6, 5).Car, RivalCell(6, 1).Car);
+    EXPECT_EQ(RivalCell(Division::TopFuel, 5).Car, RivalCell(Division::TopFuel, 1).Car);
 }
 
 TEST(Division, PointsTableOrdersByPointsNotByText) {
@@ -276,31 +289,31 @@ TEST(Division, PointsTableOrdersByPointsNotByText) {
 TEST(Division, SabotageIsBoughtUsedAndSometimesCaught) {
     SeasonFixture f;
     f.c().Money = 299;
-    f.game.OpenPointsTables();
-    EXPECT_TRUE(f.game.IsVisible(Screen::Taulukko));
-    f.game.OrderSabotage();
+    f.game.PointsTables().Open();
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Taulukko));
+    f.game.PointsTables().OrderSabotage();
     EXPECT_EQ(f.host.Messages.back(), "Ei sinulla ole varaa");
 
     f.c().Money = 3000;
     f.host.Answers = {false};
-    f.game.OrderSabotage();
-    EXPECT_FALSE(f.game.Tables.SabotageOrdered);
+    f.game.PointsTables().OrderSabotage();
+    EXPECT_FALSE(f.game.PointsTables().State().SabotageOrdered);
     f.host.Answers = {true};
-    f.game.OrderSabotage();
+    f.game.PointsTables().OrderSabotage();
     EXPECT_EQ(f.host.Questions.back(),
               "Sabotoinnin ehdot|Seuraavan vastustajan sabotointi maksaa 300. Kiinnijäämisestä ja epäonnistumisesta "
               "on omat riskinsä.");
     EXPECT_EQ(f.c().Money, 2700);
-    EXPECT_TRUE(f.game.Tables.SabotageOrdered);
-    EXPECT_FALSE(f.game.Tables.SabotageButtonEnabled);
-    f.game.ClosePointsTables();
+    EXPECT_TRUE(f.game.PointsTables().State().SabotageOrdered);
+    EXPECT_FALSE(f.game.PointsTables().State().SabotageButtonEnabled);
+    f.game.PointsTables().Close();
 
     f.c().RivalHorsepower = 100;
     f.c().RivalRatio = 4;
     f.c().PlayerPoints = 3;
     f.host.Messages.clear();
     f.random.Script({0.0, 0.5, 0.0, 0.0, 0.9, 0.0});  // set-up, then caught
-    f.game.StartDivisionRace();
+    f.game.DivisionSeason().StartRace();
     f.random.ClearScript();
     ASSERT_EQ(f.host.Messages.size(), 1u);
     EXPECT_EQ(f.host.Messages[0],
@@ -309,26 +322,28 @@ TEST(Division, SabotageIsBoughtUsedAndSometimesCaught) {
     EXPECT_EQ(f.c().Money, 700);
     EXPECT_TRUE(f.c().Part(PartKind::Engine).empty());
     EXPECT_EQ(f.c().PlayerPoints, 0);
-    EXPECT_EQ(f.c().RivalHorsepower, 30);
-    EXPECT_NEAR(f.c().RivalRatio, 3.8, 1e-9);
-    EXPECT_EQ(f.game.Race.SabotageLevel, 50);
-    EXPECT_TRUE(f.game.Tables.SabotageButtonEnabled);
+    // The race's rival is got at; the points tables still show the rival as drawn.
+    EXPECT_EQ(f.race().RivalHorsepower, 30);
+    EXPECT_NEAR(f.race().RivalRatio, 3.8, 1e-9);
+    EXPECT_EQ(f.c().RivalHorsepower, 100);
+    EXPECT_EQ(f.race().SabotageLevel, 50);
+    EXPECT_TRUE(f.game.PointsTables().State().SabotageButtonEnabled);
     // Used up at the third red light.
     f.LightsTo(59);
-    EXPECT_TRUE(f.game.Tables.SabotageOrdered);
+    EXPECT_TRUE(f.game.PointsTables().State().SabotageOrdered);
     f.LightsTo(60);
-    EXPECT_FALSE(f.game.Tables.SabotageOrdered);
+    EXPECT_FALSE(f.game.PointsTables().State().SabotageOrdered);
 }
 
 TEST(Division, RivalInfoCostsFifty) {
     SeasonFixture f;
     f.c().Money = 49;
-    f.game.BuyRivalInfo();
+    f.game.PointsTables().BuyRivalInfo();
     EXPECT_EQ(f.host.Messages.back(), "Ei ole varaa..");
     f.c().Money = 50;
     f.c().RivalHorsepower = 65;
     f.c().RivalRatio = 4.5;
-    f.game.BuyRivalInfo();
+    f.game.PointsTables().BuyRivalInfo();
     EXPECT_EQ(f.c().Money, 0);
     EXPECT_EQ(f.host.Messages.back(), "Lyhyen matkan auton : hevosvoimat :65 - välityssuhde :4,5                "
                                       "Pitkänmatkan auton : 55 - välityssuhde :3,5");
@@ -339,26 +354,26 @@ TEST(Division, ASeasonEndsAfterItsTenthCountedRace) {
     f.random.Seed(5);
     const auto parts = f.c().Parts;
     int races = 0;
-    for (; races < 40 && f.game.Hub.CareerLog.size() == 1; ++races) {
+    for (; races < 40 && f.game.Hub().State().CareerLog.size() == 1; ++races) {
         f.c().RivalHorsepower = 20;  // a weak field
-        f.game.StartDivisionRace();
-        ASSERT_TRUE(f.game.IsVisible(Screen::Tie)) << races;
+        f.game.DivisionSeason().StartRace();
+        ASSERT_TRUE(f.game.Screens().IsVisible(Screen::Tie)) << races;
         // Rev it to about 20 at the line and go at the first chance.
-        for (int i = 0; i < 200 && f.game.Race.StartTimerRunning; ++i) {
-            while (f.c().RaceRevs < 20) f.game.RaceKeyDown(RaceKey::Up);
-            f.game.RaceStartTick();
-            if (f.c().LightTicks >= 66) f.game.RaceKeyDown(RaceKey::Space);
+        for (int i = 0; i < 200 && f.game.Race().State().StartTimer.Running; ++i) {
+            while (f.race().Revs < 20) f.game.Race().KeyDown(RaceKey::Up);
+            f.game.Race().StartTick();
+            if (f.race().LightTicks >= 66) f.game.Race().KeyDown(RaceKey::Space);
         }
-        for (int i = 0; i < 5000 && f.game.Race.RunTimerRunning; ++i) f.game.RaceRunTick();
-        if (f.game.Race.Running()) f.game.RaceAbort();
-        f.game.CloseRace();
+        for (int i = 0; i < 5000 && f.game.Race().State().RunTimer.Running; ++i) f.game.Race().RunTick();
+        if (f.game.Race().Running()) f.game.Race().Abort();
+        f.game.Race().Close();
         // Whatever broke is put back, as the player would in the shop.
         f.c().Parts = parts;
         f.c().TankRoom = 0;
         f.c().TyreWear = 10;
     }
-    ASSERT_EQ(f.game.Hub.CareerLog.size(), 2u) << races;
-    EXPECT_EQ(f.game.Hub.CareerLog.back(), "Divisioonassa " + f.c().Division);
+    ASSERT_EQ(f.game.Hub().State().CareerLog.size(), 2u) << races;
+    EXPECT_EQ(f.game.Hub().State().CareerLog.back(), "Divisioonassa " + std::string(DivisionText(f.c().Division)));
     EXPECT_EQ(f.c().DivisionRacesLeft, 10);
     EXPECT_GE(races, 10);
 }

@@ -11,18 +11,18 @@ struct SoundFixture : testing::GameFixture {
         for (const auto& f : kMenuSamples) dir.Write(std::string(f.Path), "RIFF");
         for (const auto& f : kRaceSamples) dir.Write(std::string(f.Path), "RIFF");
         for (auto t : kGameTracks) dir.Write("Musa/" + std::string(t), "mod");
-        game.SetSoundPlayers(&menu, &race, &intro);
-        game.Sound = SoundSettings{};
+        game.Sound().SetPlayers(&menu, &race, &intro);
+        game.Sound().SetSwitches({});
     }
     SilentSoundPlayer menu, race, intro;
 };
 
 TEST(GameSound, EffectsOffLoadsNothingAndPlaysNothing) {
     SoundFixture f;
-    f.game.Sound.EffectsOn = false;
-    f.game.LoadSamples();
-    f.game.PlayEffect(kClick);
-    f.game.HubHover(HubButton::Kauppa);
+    f.game.Sound().SetSwitches({f.game.Sound().MusicOn(), false});
+    f.game.Sound().LoadSamples();
+    f.game.Sound().PlayEffect(kClick);
+    f.game.Hub().Hover(HubButton::Kauppa);
     for (int slot = 1; slot <= SoundPlayer::kSlotCount; ++slot) {
         f.menu.SelectSlot(slot);
         f.race.SelectSlot(slot);
@@ -34,7 +34,7 @@ TEST(GameSound, EffectsOffLoadsNothingAndPlaysNothing) {
 TEST(GameSound, SamplesGoToTheirSlotsAndAMissingOneIsNamed) {
     SoundFixture f;
     std::filesystem::remove(f.dir.Path / "äänet/Kassa.wav");
-    f.game.LoadSamples();
+    f.game.Sound().LoadSamples();
     ASSERT_EQ(f.host.Messages.size(), 1u);
     EXPECT_NE(f.host.Messages[0].find("äänet/Kassa.wav"), std::string::npos);
     f.menu.SelectSlot(kCash);
@@ -45,34 +45,34 @@ TEST(GameSound, SamplesGoToTheirSlotsAndAMissingOneIsNamed) {
     EXPECT_TRUE(f.race.SampleLoaded());
     f.race.SelectSlot(10);
     EXPECT_FALSE(f.race.SampleLoaded()) << "the engine is loaded at each launch";
-    f.game.PlayEffect(kClick);
+    f.game.Sound().PlayEffect(kClick);
     EXPECT_EQ(f.menu.PlayCount(), 1);
 }
 
 TEST(GameSound, MusicPlaysRandomTracksOneAfterAnother) {
     SoundFixture f;
     f.random.Script({0.0, 11.5 / 12});
-    f.game.StartMusic();
+    f.game.Sound().StartMusic();
     EXPECT_TRUE(f.menu.ModulePlaying());
     EXPECT_NE(f.menu.ModulePath().find("tekno1.mo3"), std::string::npos);
 
     f.menu.FinishTrack();  // the app wires the player's end-of-track to the game
-    f.game.OnTrackEnded();
-    EXPECT_TRUE(f.game.TrackStartPending());
+    f.game.Sound().OnTrackEnded();
+    EXPECT_TRUE(f.game.Sound().TrackStartPending());
     EXPECT_FALSE(f.menu.ModulePlaying()) << "the next track starts after a short pause";
     EXPECT_NE(f.menu.ModulePath().find("funk2.mo3"), std::string::npos);
-    f.game.StartPendingTrack();
+    f.game.Sound().StartPendingTrack();
     EXPECT_TRUE(f.menu.ModulePlaying());
-    EXPECT_FALSE(f.game.TrackStartPending());
+    EXPECT_FALSE(f.game.Sound().TrackStartPending());
 }
 
 TEST(GameSound, MusicOffNeverPlaysATrack) {
     SoundFixture f;
-    f.game.Sound.MusicOn = false;
-    f.game.StartMusic();
-    f.game.OnTrackEnded();
+    f.game.Sound().SetSwitches({false, f.game.Sound().EffectsOn()});
+    f.game.Sound().StartMusic();
+    f.game.Sound().OnTrackEnded();
     EXPECT_FALSE(f.menu.ModulePlaying());
-    EXPECT_FALSE(f.game.TrackStartPending());
+    EXPECT_FALSE(f.game.Sound().TrackStartPending());
     EXPECT_TRUE(f.menu.ModulePath().empty());
 }
 

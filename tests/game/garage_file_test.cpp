@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "cars/car_catalogue.h"
 #include "state/garage_file.h"
 #include "state/save_file.h"
@@ -18,7 +20,7 @@ CareerState ParkedCareer(int k) {
     for (int p = 0; p < kPartKindCount; ++p) c.Parts[p] = "osa" + std::to_string(p) + (first ? "´" : "ä");
     c.TyreWear = first ? 7.5f : 10;
     for (int j = 0; j < kWorkshopJobCount; ++j)
-        c.Workshop[static_cast<WorkshopJob>(j)] = {(j + k) % 2, (j + k) % 2 == 0};
+        c.Workshop[static_cast<WorkshopJob>(j)] = {(j + k) % 2 == 1, (j + k) % 2 == 0};
     c.FinalDriveListOpen = !first;
     c.FrontClearance = 14 + k;
     c.RearClearance = 30 - k;
@@ -49,8 +51,8 @@ TEST(GarageFile, RoundTripKeepsTheCarAndLeavesTheCareer) {
     CareerState c = ParkedCareer(2);
     c.Money = 4321;
     c.Workshop[WorkshopJob::rajoitin].Offered = false;
-    c.Workshop[WorkshopJob::Valitys] = {1, false};
-    c.Workshop[WorkshopJob::ilokaasu] = {1, false};
+    c.Workshop[WorkshopJob::Valitys] = {true, false};
+    c.Workshop[WorkshopJob::ilokaasu] = {true, false};
     auto before = GarageLines(c);
     for (int i = 0; i < 49; ++i) ASSERT_NE(before[i], lines[i]) << "line " << i + 1 << " proves nothing";
 
@@ -61,8 +63,32 @@ TEST(GarageFile, RoundTripKeepsTheCarAndLeavesTheCareer) {
     EXPECT_TRUE(c.Workshop[WorkshopJob::rajoitin].Offered) << "the limiter can be bought again";
     // What the garage does not hold stays with the career.
     EXPECT_EQ(c.Money, 4321);
-    EXPECT_EQ(c.Workshop[WorkshopJob::Valitys].Done, 1);
-    EXPECT_EQ(c.Workshop[WorkshopJob::ilokaasu].Done, 1);
+    EXPECT_TRUE(c.Workshop[WorkshopJob::Valitys].Done);
+    EXPECT_TRUE(c.Workshop[WorkshopJob::ilokaasu].Done);
+
+    // Into a fresh career the lines come back the same, awkward values too.
+    CareerState awkward = ParkedCareer(1);
+    awkward.Horsepower = std::numeric_limits<std::int32_t>::min();
+    awkward.Car = FindCarByKey("Mopo");  // parked under the higher of its numbers
+    awkward.CarWeight = -1;
+    awkward.Cylinders = "";
+    awkward.Parts[0] = " 3";  // part names that read as a number or a flag
+    awkward.Parts[1] = "True";
+    awkward.Parts[2] = "";
+    awkward.TyreWear = -0.25f;
+    awkward.FrontClearance = -5;
+    awkward.RearClearance = 0;
+    awkward.BoostPressure = 3;
+    awkward.TankRoom = 123456.7f;
+    awkward.PartsInventory = {"", " 2"};
+    awkward.ShopCoolers = {""};
+    for (const CareerState& car : {parked, awkward}) {
+        const auto written = GarageLines(car);
+        CareerState fresh;
+        ASSERT_EQ(ReadGarageLines(written, fresh), std::nullopt);
+        EXPECT_EQ(GarageLines(fresh), written);
+        EXPECT_EQ(fresh.Car, car.Car);
+    }
 }
 
 TEST(GarageFile, NumbersAndStems) {
@@ -130,8 +156,8 @@ TEST(GarageFile, DamagedFilesAreRefused) {
 
 TEST(GarageFile, ParkingTakesTheCarOutOfTheCareer) {
     CareerState c = ParkedCareer(1);
-    c.Workshop[WorkshopJob::putsari] = {1, true};
-    c.Workshop[WorkshopJob::Valitys] = {1, true};
+    c.Workshop[WorkshopJob::putsari] = {true, true};
+    c.Workshop[WorkshopJob::Valitys] = {true, true};
     ClearParkedCar(c);
     EXPECT_EQ(c.Car, CarId::None);
     EXPECT_EQ(c.CarWeight, 0);
@@ -143,12 +169,12 @@ TEST(GarageFile, ParkingTakesTheCarOutOfTheCareer) {
     EXPECT_EQ(c.FrontClearance, 20);
     EXPECT_EQ(c.RearClearance, 20);
     for (WorkshopJob j : {WorkshopJob::tasapaino, WorkshopJob::rajoitin, WorkshopJob::kytkin, WorkshopJob::ahto}) {
-        EXPECT_EQ(c.Workshop[j].Done, 0);
+        EXPECT_FALSE(c.Workshop[j].Done);
         EXPECT_FALSE(c.Workshop[j].Offered);
     }
     // The air filter and the gearbox tuning are not among the twelve.
-    EXPECT_EQ(c.Workshop[WorkshopJob::putsari].Done, 1);
-    EXPECT_EQ(c.Workshop[WorkshopJob::Valitys].Done, 1);
+    EXPECT_TRUE(c.Workshop[WorkshopJob::putsari].Done);
+    EXPECT_TRUE(c.Workshop[WorkshopJob::Valitys].Done);
     EXPECT_TRUE(c.FinalDriveListOpen);
     EXPECT_EQ(c.TankRoom, 2220);
     EXPECT_TRUE(c.PartsInventory.empty());

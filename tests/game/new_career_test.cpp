@@ -18,29 +18,29 @@ TEST(NewCareer, LoadingBarRunsTheStepsInOrderAndEndsOnTheHub) {
     };
     for (Case c : {Case{0, 6000}, Case{1, 4000}, Case{2, 3000}}) {
         GameFixture f;
-        f.game.OpenStartScreen();
-        f.game.Career.Money = 123;
-        f.game.Career.Score = 77;
-        f.game.Career.Workshop[WorkshopJob::kori].Done = 1;
-        f.game.Career.LongRivalPoints[3] = 5;
-        f.game.SetStartName("Matti - Team");
-        f.game.SetStartLevel(c.level);
-        f.game.ClickStartYearRow(2);
-        f.game.StartGame();
-        EXPECT_TRUE(f.game.Start.LoadingShown);
-        EXPECT_EQ(f.game.Start.LoadingStatus, "Aloitetaan lataus..");
-        EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
+        f.game.StartScreen().Open();
+        f.game.Career().Money = 123;
+        f.game.Career().Score = 77;
+        f.game.Career().Workshop[WorkshopJob::kori].Done = true;
+        f.game.Career().LongRivalPoints[3] = 5;
+        f.game.StartScreen().SetName("Matti - Team");
+        f.game.StartScreen().SetLevel(c.level);
+        f.game.StartScreen().ClickYearRow(2);
+        f.game.StartScreen().StartGame();
+        EXPECT_TRUE(f.game.StartScreen().State().LoadingShown);
+        EXPECT_EQ(f.game.StartScreen().State().LoadingStatus, "Aloitetaan lataus..");
+        EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kirivo));
         int ticks = 0, moneyAt = 0, yearAt = 0;
         std::vector<std::string> statuses;
-        while (f.game.Start.TimerRunning) {
-            f.game.LoadingTick();
+        while (f.game.StartScreen().State().LoadingTimer.Running) {
+            f.game.StartScreen().LoadingTick();
             ++ticks;
-            if (!moneyAt && f.game.Career.Money != 123) moneyAt = ticks;
-            if (!yearAt && f.game.Career.Year == 1970) yearAt = ticks;
-            if (statuses.empty() || statuses.back() != f.game.Start.LoadingStatus)
-                statuses.push_back(f.game.Start.LoadingStatus);
+            if (!moneyAt && f.game.Career().Money != 123) moneyAt = ticks;
+            if (!yearAt && f.game.Career().Year == 1970) yearAt = ticks;
+            if (statuses.empty() || statuses.back() != f.game.StartScreen().State().LoadingStatus)
+                statuses.push_back(f.game.StartScreen().State().LoadingStatus);
         }
-        const auto& k = f.game.Career;
+        const auto& k = f.game.Career();
         EXPECT_EQ(ticks, kLoadingTickCount);
         EXPECT_EQ(moneyAt, 35);
         EXPECT_EQ(yearAt, 6);
@@ -55,32 +55,32 @@ TEST(NewCareer, LoadingBarRunsTheStepsInOrderAndEndsOnTheHub) {
         EXPECT_EQ(k.Score, 0);
         EXPECT_EQ(k.RivalName[0], "A.Yksi - Tiimi1");
         EXPECT_EQ(k.RivalCar, FindCarByKey("Picture2"));
-        EXPECT_EQ(k.Workshop[WorkshopJob::kori].Done, 1) << "workshop jobs are not touched";
+        EXPECT_TRUE(k.Workshop[WorkshopJob::kori].Done) << "workshop jobs are not touched";
         EXPECT_EQ(k.LongRivalPoints[3], 5);
-        EXPECT_EQ(k.HubRefreshMark, "1");
-        EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
-        EXPECT_FALSE(f.game.IsVisible(Screen::Alku));
-        EXPECT_FALSE(f.game.Start.LoadingShown);
-        EXPECT_EQ(f.game.Start.Ticks, 0);
+        EXPECT_TRUE(f.game.Hub().State().RefreshTimer.Running);
+        EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
+        EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Alku));
+        EXPECT_FALSE(f.game.StartScreen().State().LoadingShown);
+        EXPECT_EQ(f.game.StartScreen().State().Ticks, 0);
         EXPECT_TRUE(f.host.Messages.empty());
     }
 }
 
 TEST(NewCareer, StartScreenChoices) {
     GameFixture f;
-    EXPECT_EQ(f.game.Start.Year, 1980);
-    EXPECT_EQ(f.game.Start.Level, 1);
+    EXPECT_EQ(f.game.StartScreen().State().Year, 1980);
+    EXPECT_EQ(f.game.StartScreen().State().Level, 1);
     struct Row {
         int row;
         int year;
     };
     for (Row r : {Row{0, 1990}, Row{1, 1960}, Row{3, 1975}, Row{6, 1990}}) {
-        f.game.ClickStartYearRow(r.row);
-        EXPECT_EQ(f.game.Start.Year, r.year) << r.row;
+        f.game.StartScreen().ClickYearRow(r.row);
+        EXPECT_EQ(f.game.StartScreen().State().Year, r.year) << r.row;
     }
-    f.game.SetStartName("Äijä Öljynen - Superteam 2000 X");
-    EXPECT_EQ(Utf8Length(f.game.Start.Name), 22u);
-    EXPECT_EQ(f.game.Start.Name, "Äijä Öljynen - Superte");
+    f.game.StartScreen().SetName("Äijä Öljynen - Superteam 2000 X");
+    EXPECT_EQ(Utf8Length(f.game.StartScreen().State().Name), 22u);
+    EXPECT_EQ(f.game.StartScreen().State().Name, "Äijä Öljynen - Superte");
     EXPECT_EQ(LevelColour(0), 0x80FF80u);
     EXPECT_EQ(LevelColour(1), 0xFFFF80u);
     EXPECT_EQ(LevelColour(2), 0xFF8080u);
@@ -93,13 +93,13 @@ TEST(NewCareer, StartScreenChoices) {
 TEST(NewCareer, SoundSwitchesComeFromTheFileAndGoBackToIt) {
     GameFixture f;
     f.dir.Write("data/musiikki.dat", " 0\r\n 1\r\n");
-    f.game.OpenStartScreen();
-    EXPECT_FALSE(f.game.Sound.MusicOn);
-    EXPECT_TRUE(f.game.Sound.EffectsOn);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Alku));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
-    f.game.SetMusicOn(true);
-    f.game.SetEffectsOn(false);
+    f.game.StartScreen().Open();
+    EXPECT_FALSE(f.game.Sound().MusicOn());
+    EXPECT_TRUE(f.game.Sound().EffectsOn());
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Alku));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kirivo));
+    f.game.StartScreen().SetMusicOn(true);
+    f.game.StartScreen().SetEffectsOn(false);
     auto back = ReadSoundSwitches(f.dir.Path / "data/musiikki.dat");
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->Music);
@@ -109,11 +109,11 @@ TEST(NewCareer, SoundSwitchesComeFromTheFileAndGoBackToIt) {
 TEST(NewCareer, BothSwitchesOffStillCompletesWithoutTouchingTheSoundCard) {
     GameFixture f;
     SilentSoundPlayer menu, race, intro;
-    f.game.SetSoundPlayers(&menu, &race, &intro);
-    f.game.Sound = SoundSettings{false, false};
-    f.game.NewCareer("Pelaaja", 0, 1980);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Kirivo));
-    EXPECT_EQ(f.game.Career.Money, 6000);
+    f.game.Sound().SetPlayers(&menu, &race, &intro);
+    f.game.Sound().SetSwitches({false, false});
+    f.game.StartScreen().NewCareer("Pelaaja", 0, 1980);
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
+    EXPECT_EQ(f.game.Career().Money, 6000);
     EXPECT_EQ(menu.ModulePath(), "");
     menu.SelectSlot(kClick);
     EXPECT_FALSE(menu.SampleLoaded());

@@ -10,7 +10,7 @@ using testing::TuningFixture;
 
 struct Shop : TuningFixture {
     explicit Shop(std::string_view car = "Picture1", int year = 1980) : TuningFixture(car, year) {
-        game.HubClick(HubButton::Tekniikka);
+        game.Hub().Click(HubButton::Tekniikka);
         host.Messages.clear();
     }
 };
@@ -30,32 +30,32 @@ TEST(PartsCatalogue, EveryCategoryHoldsItsPartsInShopOrder) {
 
 TEST(PartsShop, OpeningNeedsACarOrStockAndRebuildsTheFixedLists) {
     testing::GameFixture bare;
-    bare.game.NewCareer("Pelaaja", 1, 1980);
+    bare.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
     bare.host.Messages.clear();
-    bare.game.HubClick(HubButton::Tekniikka);
-    EXPECT_FALSE(bare.game.IsVisible(Screen::Tekniikka));
+    bare.game.Hub().Click(HubButton::Tekniikka);
+    EXPECT_FALSE(bare.game.Screens().IsVisible(Screen::Tekniikka));
     EXPECT_EQ(bare.host.Messages, std::vector<std::string>{"Sinulla ei ole autoa eikä varastossa osia..."});
     // Parts in stock are reason enough to come in.
-    bare.game.Career.PartsInventory = {"vakio kumet"};
-    bare.game.HubClick(HubButton::Tekniikka);
-    EXPECT_TRUE(bare.game.IsVisible(Screen::Tekniikka));
+    bare.game.Career().PartsInventory = {"vakio kumet"};
+    bare.game.Hub().Click(HubButton::Tekniikka);
+    EXPECT_TRUE(bare.game.Screens().IsVisible(Screen::Tekniikka));
 
     Shop f;
-    EXPECT_TRUE(f.game.Shop.TimerRunning);
-    const auto& cams = f.game.ShopList(3);
+    EXPECT_TRUE(f.game.PartsShop().State().LabelTimer.Running);
+    const auto& cams = f.game.PartsShop().List(3);
     EXPECT_EQ(cams.back(), "290 ralli nokka");
-    EXPECT_EQ(f.game.ShopList(9).back(), "Sports Peltisarja");
-    EXPECT_EQ(f.game.ShopList(11).size(), 13u);
+    EXPECT_EQ(f.game.PartsShop().List(9).back(), "Sports Peltisarja");
+    EXPECT_EQ(f.game.PartsShop().List(11).size(), 13u);
     // Success opens the sharper cams, the rally manifold and the light carbon rims.
-    f.career().Division = "1";
+    f.career().Division = Division::First;
     f.career().Trophies.Win(Trophy::smpokaali);
     f.career().CompletedRuns = 1;
-    f.game.ClosePartsShop();
-    f.game.HubClick(HubButton::Tekniikka);
+    f.game.PartsShop().Close();
+    f.game.Hub().Click(HubButton::Tekniikka);
     const std::vector<std::string> tail(cams.end() - 3, cams.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"320 ralli nokka", "350 ralli nokka", "400 super nokka"}));
-    EXPECT_EQ(f.game.ShopList(9).back(), "Ralli Peltisarja");
-    const auto& rims = f.game.ShopList(11);
+    EXPECT_EQ(f.game.PartsShop().List(9).back(), "Ralli Peltisarja");
+    const auto& rims = f.game.PartsShop().List(11);
     EXPECT_EQ(*(std::find(rims.begin(), rims.end(), "17´-Aluvanteet") + 1), "12´-Hiilikuitu");
 }
 
@@ -68,9 +68,9 @@ TEST(PartsShop, EraRulesForTurbosAndCoolers) {
         TuningFixture f("Picture2", c.year);
         f.part(PartKind::Turbo) = "Garret 1";
         f.part(PartKind::Cooler) = "Pieni cooler";
-        f.game.HubClick(HubButton::Tekniikka);
-        EXPECT_EQ(f.game.ShopListEnabled(7), c.turbos) << c.year;
-        EXPECT_EQ(f.game.ShopListEnabled(8), c.coolers) << c.year;
+        f.game.Hub().Click(HubButton::Tekniikka);
+        EXPECT_EQ(f.game.PartsShop().ListEnabled(7), c.turbos) << c.year;
+        EXPECT_EQ(f.game.PartsShop().ListEnabled(8), c.coolers) << c.year;
         EXPECT_EQ(f.part(PartKind::Turbo).empty(), !c.turbos) << c.year;
         EXPECT_EQ(f.part(PartKind::Cooler).empty(), !c.coolers) << c.year;
     }
@@ -90,22 +90,22 @@ TEST(PartsShop, BuyingChecksInOrderAndTakesTheExactPrice) {
 
     // Nothing chosen, then a stock part chosen.
     f.career().Money = 1000;
-    f.game.Shop.Selected.clear();
-    f.game.Shop.Price = 0;
-    f.game.BuyPart();
+    f.game.PartsShop().StateForTests().Selected.clear();
+    f.game.PartsShop().StateForTests().Price = 0;
+    f.game.PartsShop().Buy();
     EXPECT_EQ(f.LastMessage(), "Ei ole järkeä maksaa tyhjästä");
-    f.game.SelectStockItem(0);
-    f.game.Shop.Price = 0;
-    f.game.BuyPart();
+    f.game.PartsShop().SelectStockItem(0);
+    f.game.PartsShop().StateForTests().Price = 0;
+    f.game.PartsShop().Buy();
     EXPECT_EQ(f.LastMessage(), "Etkai sinä nyt itseltäsi osia osta?!?!");
     EXPECT_EQ(f.career().Money, 1000);
 
     // With auto install the compatibility rules come before the empty test.
-    f.game.Shop.AutoInstall = true;
-    f.game.Shop.Selected = "Pieni cooler";
-    f.game.Shop.SelectedFromStock = true;
-    f.game.Shop.Price = 0;
-    f.game.BuyPart();
+    f.game.PartsShop().SetAutoInstall(true);
+    f.game.PartsShop().StateForTests().Selected = "Pieni cooler";
+    f.game.PartsShop().StateForTests().SelectedFromStock = true;
+    f.game.PartsShop().StateForTests().Price = 0;
+    f.game.PartsShop().Buy();
     EXPECT_EQ(f.LastMessage(), "Mitä sinä coolerilla ilman turboa???");
 }
 
@@ -115,9 +115,9 @@ TEST(PartsShop, BuyingTyresIntoStockStillSetsWearMarksAndPressures) {
     f.random.Script({0.99, 0.0});
     f.Buy(12, "225 Normaalikumet");
     EXPECT_EQ(f.career().TyreWear, 20);
-    EXPECT_EQ(f.game.PlayerMarkWidth, 90);
-    EXPECT_EQ(f.game.Adjustments.FrontPressureSlider, 6);
-    EXPECT_EQ(f.game.Adjustments.RearPressureSlider, 0);
+    EXPECT_EQ(f.game.CarExtras().State().TyreMarkWidth, 90);
+    EXPECT_EQ(f.game.Adjustments().Settings().FrontPressureSlider, 6);
+    EXPECT_EQ(f.game.Adjustments().Settings().RearPressureSlider, 0);
     EXPECT_EQ(f.stock().back(), "225 Normaalikumet");
 }
 
@@ -127,11 +127,11 @@ TEST(PartsShop, AutoInstallKeepsTheOldPartButScrapsAnOldSuspension) {
     f.Buy(1, "1.8s-4", true);
     EXPECT_EQ(f.part(PartKind::Engine), "1.8s-4");
     EXPECT_EQ(f.stock(), std::vector<std::string>{oldEngine});
-    EXPECT_EQ(f.game.Shop.CategoryTag, 0);
+    EXPECT_EQ(f.game.PartsShop().State().CategoryTag, 0);
     // The first stock entry is selected afterwards, with its offer; the picture is cleared.
-    EXPECT_EQ(f.game.Shop.Selected, oldEngine);
-    EXPECT_TRUE(f.game.Shop.SelectedFromStock);
-    EXPECT_EQ(f.game.Shop.PictureCode, 0);
+    EXPECT_EQ(f.game.PartsShop().State().Selected, oldEngine);
+    EXPECT_TRUE(f.game.PartsShop().State().SelectedFromStock);
+    EXPECT_EQ(f.game.PartsShop().State().PictureCode, 0);
 
     f.Buy(14, "60 mm alusta", true);
     EXPECT_EQ(f.part(PartKind::Suspension), "60 mm alusta");
@@ -164,19 +164,26 @@ TEST(PartsShop, CompatibilityRulesRefuseBothWaysButNotIntoStock) {
         f.part(PartKind::Turbo).clear();
         f.Buy(9, "Tehdas Peltisarja", true);
         EXPECT_EQ(f.part(PartKind::ExhaustManifold), "Tehdas Peltisarja");
-        EXPECT_EQ(f.career().PartsFlag, 1);
         f.Buy(7, "Garret 1", true);
         EXPECT_EQ(f.LastMessage(), "Et voi asentaa turboa peltisarjan kanssa!!");
         EXPECT_TRUE(f.part(PartKind::Turbo).empty());
         f.Buy(7, "Garret 1");
         EXPECT_EQ(f.LastMessage(), "Osa ostettu");
         // Taking the manifold off lifts the ban.
-        f.game.RemoveInstalledPart(9);
-        EXPECT_EQ(f.career().PartsFlag, 0);
+        f.game.PartsShop().RemoveInstalledPart(9);
+        EXPECT_TRUE(f.part(PartKind::ExhaustManifold).empty());
         f.host.Messages.clear();
         f.InstallFromStock("Garret 1");
         EXPECT_EQ(f.part(PartKind::Turbo), "Garret 1");
         EXPECT_TRUE(f.host.Messages.empty());
+    }
+    // The ban follows the manifold that is fitted, however it came: the Peugeot leaves the dealer with one.
+    {
+        Shop f("Picture97");
+        ASSERT_TRUE(IsHeaderManifold(f.part(PartKind::ExhaustManifold)));
+        f.Buy(7, "Garret 1", true);
+        EXPECT_EQ(f.LastMessage(), "Et voi asentaa turboa peltisarjan kanssa!!");
+        EXPECT_TRUE(f.part(PartKind::Turbo).empty());
     }
 }
 
@@ -201,7 +208,7 @@ TEST(PartsShop, InstallingFromStockWantsTheOldPartOffFirst) {
     }
     // Off with the old engine (into the stock), on with the new.
     const std::string old = f.part(PartKind::Engine);
-    f.game.RemoveInstalledPart(1);
+    f.game.PartsShop().RemoveInstalledPart(1);
     EXPECT_EQ(f.LastMessage(), "Moottori irroitettu ja lisätty osiin");
     EXPECT_EQ(f.stock().back(), old);
     f.InstallFromStock("2.0s-4");
@@ -214,8 +221,8 @@ TEST(PartsShop, InstallingFromStockWantsTheOldPartOffFirst) {
     EXPECT_EQ(f.part(PartKind::Intake), "turbon imusarja");
     EXPECT_TRUE(f.host.Messages.empty());
     // Nothing selected.
-    f.game.Shop.StockIndex = -1;
-    f.game.InstallFromStock();
+    f.game.PartsShop().StateForTests().StockIndex = -1;
+    f.game.PartsShop().InstallFromStock();
     EXPECT_EQ(f.LastMessage(), "Ei ole yhtään osaa valittuna");
 }
 
@@ -224,15 +231,16 @@ TEST(PartsShop, InstallingOffersTheMatchingJobsAgain) {
     auto& w = f.career().Workshop;
     for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::mannat, WorkshopJob::laskettu, WorkshopJob::sips,
                             WorkshopJob::lukko, WorkshopJob::ahto}) {
-        w[job].Done = 1;
+        w[job].Done = true;
         w[job].Offered = false;
     }
     f.career().Money = 100000;
     const int hp = f.career().Horsepower;
-    f.random.Script({0.0});  // the ignition's new random setting: −5
-    f.game.RemoveInstalledPart(1);
+    f.random.Script({0.0, 0.5});  // the ignition's new random setting: −5; then the offer for the old engine
+    f.game.PartsShop().RemoveInstalledPart(1);
     f.Buy(1, "7.0v-10", true);
-    EXPECT_EQ(f.game.Adjustments.IgnitionTiming, -5);
+    EXPECT_EQ(f.game.Adjustments().Settings().IgnitionTiming, -5);
+    f.random.ClearScript();
     f.Buy(2, "32-v twincam", true);
     f.Buy(4, "4-piste ruisku", true);
     f.Buy(6, "superlyhyt", true);
@@ -253,28 +261,28 @@ TEST(PartsShop, InstallingOffersTheMatchingJobsAgain) {
 TEST(PartsShop, RemovingParts) {
     Shop f;  // the Fiat drives its front wheels
     f.part(PartKind::FinalDrive) = "vakio perä";
-    f.game.RemoveInstalledPart(6);
+    f.game.PartsShop().RemoveInstalledPart(6);
     EXPECT_EQ(f.LastMessage(), "No eikai etuvetosten (perää) kukaan osta");
     EXPECT_EQ(f.part(PartKind::FinalDrive), "vakio perä");
     f.part(PartKind::Turbo).clear();
-    f.game.RemoveInstalledPart(7);
+    f.game.PartsShop().RemoveInstalledPart(7);
     EXPECT_EQ(f.LastMessage(), "Ei ole mitään irroitettavaa");
     // The motorbikes' engines come off and are kept; a name the shop never heard of is scrapped.
     f.part(PartKind::Engine) = "1000 Cu s-2";
-    f.game.RemoveInstalledPart(1);
+    f.game.PartsShop().RemoveInstalledPart(1);
     EXPECT_EQ(f.stock().back(), "1000 Cu s-2");
     f.part(PartKind::Head) = "Ihmekansi";
-    f.game.RemoveInstalledPart(2);
+    f.game.PartsShop().RemoveInstalledPart(2);
     EXPECT_TRUE(f.part(PartKind::Head).empty());
     EXPECT_EQ(f.StockIndexOf("Ihmekansi"), -1);
     EXPECT_EQ(f.LastMessage(), "Kansi irroitettu ja lisätty osiin");
     // The stereo.
-    f.game.RemoveStereo();
+    f.game.PartsShop().RemoveStereo();
     EXPECT_EQ(f.LastMessage(), "Ei ole stereoita!!");
-    f.game.Shop.Stereo = "Auto hi-fi laitteet";
-    f.game.RemoveStereo();
+    f.game.CarExtras().FitStereo();
+    f.game.PartsShop().RemoveStereo();
     EXPECT_EQ(f.LastMessage(), "Auto hi-fi laitteisto irroitettu ja lisätty osiin");
-    EXPECT_TRUE(f.game.Shop.Stereo.empty());
+    EXPECT_FALSE(f.game.CarExtras().State().Stereo);
     EXPECT_EQ(f.stock().back(), "Auto hi-fi laitteet");
 }
 
@@ -289,23 +297,25 @@ TEST(PartsShop, ResaleOffersCarryARandomBonus) {
     for (Case c : {Case{0, 0.1, 2050}, Case{0, 0.5, 2030}, Case{0, 0.9, 2000}, Case{1, 0.1, 0}, Case{2, 0.1, 50},
                    Case{2, 0.9, 0}, Case{3, 0.1, 10}}) {
         f.random.Script({c.draw});
-        f.game.SelectStockItem(c.index);
-        EXPECT_EQ(f.game.Shop.Price, c.offer) << c.index << " " << c.draw;
+        f.game.PartsShop().SelectStockItem(c.index);
+        EXPECT_EQ(f.game.PartsShop().State().Price, c.offer) << c.index << " " << c.draw;
     }
-    EXPECT_EQ(f.game.Shop.PictureCode, 0);  // the kittens have no category picture
+    EXPECT_EQ(f.game.PartsShop().State().PictureCode, 0);  // the kittens have no category picture
     f.random.Script({0.1});
-    f.game.SelectStockItem(0);
-    EXPECT_EQ(f.game.Shop.PictureCode, 7);
+    f.game.PartsShop().SelectStockItem(0);
+    EXPECT_EQ(f.game.PartsShop().State().PictureCode, 7);
 
-    // Selling pays the offer shown; an oddity has its own word on the way out.
+    // Selling pays the offer shown; an oddity has its own word on the way out. The
+    // offers after the first do not matter.
+    f.random.ClearScript();
     const int money = f.career().Money;
-    f.game.SellPart();
+    f.game.PartsShop().Sell();
     EXPECT_EQ(f.career().Money, money + 2050);
-    f.game.SelectStockItem(f.StockIndexOf("Kissanpentuja"));
-    f.game.SellPart();
+    f.game.PartsShop().SelectStockItem(f.StockIndexOf("Kissanpentuja"));
+    f.game.PartsShop().Sell();
     EXPECT_EQ(f.LastMessage(), "Myit juuri kissanpentusi pois.");
-    f.game.Shop.StockIndex = -1;
-    f.game.SellPart();
+    f.game.PartsShop().StateForTests().StockIndex = -1;
+    f.game.PartsShop().Sell();
     EXPECT_EQ(f.LastMessage(), "Ei ole yhtään osaa valittuna");
 }
 
@@ -317,71 +327,74 @@ TEST(PartsShop, OdditiesFromTheMagazine) {
     EXPECT_EQ(f.LastMessage(), "Joku taas pisti sinua halvalla. Ei pakoputken paukkulaakereilla ole mitään virkaa!");
     EXPECT_NE(f.StockIndexOf("Paukkulaakerit"), -1);
     f.InstallFromStock("Nopat ja kuuset");
-    EXPECT_TRUE(f.game.RaceExtras.Dice);
+    EXPECT_TRUE(f.game.CarExtras().State().Dice);
     f.InstallFromStock("Auto hi-fi laitteet");
-    EXPECT_EQ(f.game.Shop.Stereo, "Auto hi-fi laitteet");
+    EXPECT_TRUE(f.game.CarExtras().State().Stereo);
     f.InstallFromStock("Ralli ratti & penkki");
-    EXPECT_EQ(f.game.RaceExtras.SteeringWheel, 1);
+    EXPECT_TRUE(f.game.CarExtras().State().SteeringWheel);
     f.InstallFromStock("Sports mittaristo");
-    EXPECT_TRUE(f.game.RaceExtras.Gauges);
+    EXPECT_TRUE(f.game.CarExtras().State().Gauges);
     EXPECT_EQ(f.stock(), std::vector<std::string>{"Paukkulaakerit"});
 }
 
 TEST(PartsShop, AdvertisingKeepsTheAskingPriceWithinReach) {
     Shop f;
     f.stock() = {"Elokuva Renkaat", "Garret 1", "vakio kumet"};
+    // The magazine's roll; a placed advert then shows the offer for the stock's new first entry.
+    auto confirm = [&f](double roll) {
+        f.random.Script({roll, 0.5});
+        f.game.PartsShop().ConfirmAdvert();
+        f.random.ClearScript();
+    };
     // The film tyres bring nothing, so the ceiling is the roll itself: 30 + 20 = 50.
-    f.game.SelectStockItem(0);
-    f.game.AdvertisePart();
-    EXPECT_TRUE(f.game.Shop.AskingPanelShown);
-    f.game.Shop.AskingPrice = "51";
-    f.random.Script({0.4});
-    f.game.ConfirmAdvert();
+    f.game.PartsShop().SelectStockItem(0);
+    f.game.PartsShop().Advertise();
+    EXPECT_TRUE(f.game.PartsShop().State().AskingPanelShown);
+    f.game.PartsShop().SetAskingPrice("51");
+    confirm(0.4);
     EXPECT_EQ(f.LastMessage(), "Sinulla on aivan liian kova hinta, et saa koskaan myytyä osiasi");
-    EXPECT_TRUE(f.game.Shop.AskingPanelShown);
-    f.game.Shop.AskingPrice = "50";
-    f.random.Script({0.4});
-    f.game.ConfirmAdvert();
-    EXPECT_FALSE(f.game.Shop.AskingPanelShown);
-    EXPECT_EQ(f.game.Magazine.Adverts, std::vector<std::string>{"Elokuva Renkaat"});
-    EXPECT_EQ(f.game.Magazine.AdvertTotal, 50);
+    EXPECT_TRUE(f.game.PartsShop().State().AskingPanelShown);
+    f.game.PartsShop().SetAskingPrice("50");
+    confirm(0.4);
+    EXPECT_FALSE(f.game.PartsShop().State().AskingPanelShown);
+    EXPECT_EQ(f.game.Magazine().State().Adverts, std::vector<std::string>{"Elokuva Renkaat"});
+    EXPECT_EQ(f.game.Magazine().State().AdvertTotal, 50);
     EXPECT_EQ(f.stock().front(), "Garret 1");
 
     // A turbo: (2000 + 30) × 2 + 30 = 4090 at the lowest roll.
-    f.game.SelectStockItem(0);
-    f.game.AdvertisePart();
-    f.game.Shop.AskingPrice = "4090";
-    f.random.Script({0.0});
-    f.game.ConfirmAdvert();
-    EXPECT_EQ(f.game.Magazine.AdvertTotal, 4140);
+    f.game.PartsShop().SelectStockItem(0);
+    f.game.PartsShop().Advertise();
+    f.game.PartsShop().SetAskingPrice("4090");
+    confirm(0.0);
+    EXPECT_EQ(f.game.Magazine().State().AdvertTotal, 4140);
 
     // Six adverts are the most the magazine takes.
-    f.game.Magazine.Adverts.resize(6);
-    f.game.SelectStockItem(0);
-    f.game.AdvertisePart();
+    while (!f.game.Magazine().AdvertsFull()) f.game.Magazine().Advertise("Garret 1", 0);
+    ASSERT_EQ(f.game.Magazine().State().Adverts.size(), 6u);
+    f.game.PartsShop().SelectStockItem(0);
+    f.game.PartsShop().Advertise();
     EXPECT_EQ(f.LastMessage(), "Sinulla on lehdessä jo 6 ilmoitusta. Odota ensin että ne ostetaan..");
-    EXPECT_FALSE(f.game.Shop.AskingPanelShown);
+    EXPECT_FALSE(f.game.PartsShop().State().AskingPanelShown);
 }
 
 TEST(PartsShop, TheTimerRefreshesTheLabelsAndTheTyreTooltipShowsWear) {
     Shop f;
     f.part(PartKind::Rim) = "16´-Aluvanteet";
-    EXPECT_NE(f.game.Shop.Labels[10], "16´-Aluvanteet");
-    f.game.PartsShopTick();
-    EXPECT_EQ(f.game.Shop.Labels[10], "16´-Aluvanteet");
+    EXPECT_NE(f.game.PartsShop().State().Labels[10], "16´-Aluvanteet");
+    f.game.PartsShop().Tick();
+    EXPECT_EQ(f.game.PartsShop().State().Labels[10], "16´-Aluvanteet");
     f.career().TyreWear = 12;
-    EXPECT_EQ(f.game.TyreLabelTooltip(), "Renkaat ovat kuluneet: 12%/10-20%. Irroitatko ne??");
+    EXPECT_EQ(f.game.PartsShop().TyreLabelTooltip(), "Renkaat ovat kuluneet: 12%/10-20%. Irroitatko ne??");
 }
 
 TEST(PartsShop, ClosingMaySetOffARumour) {
     Shop f;
     f.career().DriverName = "Ville";
     f.random.Script({0.0});
-    f.game.ClosePartsShop();
-    EXPECT_FALSE(f.game.IsVisible(Screen::Tekniikka));
-    EXPECT_FALSE(f.game.Shop.TimerRunning);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Lehti));
-    EXPECT_EQ(f.game.Magazine.Text.rfind("Ville vaihtaa tekniikkaa.", 0), 0u);
+    f.game.PartsShop().Close();
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Tekniikka));
+    EXPECT_FALSE(f.game.PartsShop().State().LabelTimer.Running);
+    EXPECT_EQ(f.game.News().Latest().rfind("Ville vaihtaa tekniikkaa.", 0), 0u);
 }
 
 }  // namespace

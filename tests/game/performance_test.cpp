@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "cars/adjustments.h"
+#include "cars/parts_catalogue.h"
+#include "cars/performance.h"
 #include "common/decimal.h"
-#include "hub/performance.h"
 #include "state/career_state.h"
 
 namespace kirivo {
@@ -122,13 +123,13 @@ TEST(Performance, FloorsDependOnOrder) {
          [](CareerState& c, AdjustmentSettings&) {
              c.Part(PartKind::Tyre) = "205 Slicksikumet";
              c.TyreWear = 8;
-             c.Workshop[WorkshopJob::kori].Done = 1;
+             c.Workshop[WorkshopJob::kori].Done = true;
          },
          {52, 5.3, 3.5, 2.64, "4", 4, "vakio", 800}},
         // lukko: −3; wear 2: −3.5; clearance: −3, −1.5, −2.5.
         {"locked axle and worn tyres",
          [](CareerState& c, AdjustmentSettings&) {
-             c.Workshop[WorkshopJob::lukko].Done = 1;
+             c.Workshop[WorkshopJob::lukko].Done = true;
              c.TyreWear = 2;
          },
          {51, 4.6, -2.5, 2.88, "4", 4, "vakio", 800}},
@@ -258,6 +259,27 @@ TEST(Performance, FuelSystemClasses) {
          {50, 4.3, -3.5, 2.64, "4", 5, "tuplat", 800}},
     };
     for (const Case& c : cases) Check(c);
+}
+
+// The shop's catalogue and the calculation's tables are kept apart; a part
+// sold without its row would quietly add nothing to the car.
+TEST(Performance, EveryPartTheShopSellsHasItsRow) {
+    for (const ShopCategory& category : ShopCategories()) {
+        // The suspensions work through the ground clearances (see the adjustments' presets).
+        if (category.Field == PartKind::Suspension) continue;
+        ASSERT_FALSE(CataloguePartsOf(category.Code).empty()) << category.Title;
+        for (const CataloguePart& part : CataloguePartsOf(category.Code))
+            EXPECT_TRUE(HasPerformanceRow(category.Field, part.Name)) << category.Title << ": " << part.Name;
+    }
+    // Every tyre also has its life and the width of its marks.
+    for (const CataloguePart& tyre : CataloguePartsOf(CategoryCodeOf(PartKind::Tyre))) {
+        const TyreFigures* figures = TyreFiguresOf(tyre.Name);
+        ASSERT_NE(figures, nullptr) << tyre.Name;
+        EXPECT_GT(figures->Life, 0) << tyre.Name;
+        EXPECT_GT(figures->MarkWidth, 0) << tyre.Name;
+    }
+    // A name from another category is no row.
+    EXPECT_FALSE(HasPerformanceRow(PartKind::Head, CataloguePartsOf(1).front().Name));
 }
 
 TEST(Performance, FiguresShowWithDecimalComma) {

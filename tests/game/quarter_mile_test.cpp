@@ -19,31 +19,34 @@ TEST(QuarterMile, SetUpPutsBothCarsOnTheLineAndChargesTheTyres) {
     f.c().TyreWear = 7.6f;
     const int money = f.c().Money;
     f.Start();
-    EXPECT_TRUE(f.game.IsVisible(Screen::Tie));
-    EXPECT_FALSE(f.game.IsVisible(Screen::Kirivo));
-    EXPECT_TRUE(f.race().StartTimerRunning);
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Tie));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kirivo));
+    EXPECT_TRUE(f.race().StartTimer.Running);
     EXPECT_TRUE(f.race().LightBoardVisible);
-    EXPECT_EQ(f.race().IntervalMs, 11);
+    EXPECT_EQ(f.race().StartTimer.IntervalMs, 11);
     EXPECT_EQ(f.c().TyreWear, 6);
     EXPECT_EQ(f.c().Money, money + 25);
-    EXPECT_EQ(f.c().RaceRevs, 1);
+    EXPECT_EQ(f.race().Revs, 1);
     EXPECT_EQ(f.race().PlayerLeft, 240);
     EXPECT_EQ(f.race().RivalLeft, 1560);
     EXPECT_EQ(f.race().Background, 1);
     EXPECT_FALSE(f.race().HareOut);
     EXPECT_EQ(f.race().RivalSticker, 0);
-    EXPECT_EQ(f.race().Hp, f.c().Horsepower);
+    EXPECT_EQ(f.race().Power, f.c().Horsepower);
     // 76 hp × 3 plus the normal level's 200.
     EXPECT_EQ(f.race().RiskPoints, f.c().Horsepower * 3 + 200);
 }
 
 TEST(QuarterMile, BackgroundGrowsWithTheDivision) {
     struct Case {
-        const char* division;
+        Division division;
         int roll;
         int picture;
-    } cases[] = {{"5", 0, 1}, {"5", 2, 3}, {"4", 0, 2}, {"2", 2, 5}, {"1", 2, 6}, {"Funny", 0, 4}, {"TopFuel", 2, 6}};
-    for (const auto& c : cases) EXPECT_EQ(StripBackground(c.division, c.roll), c.picture) << c.division << c.roll;
+    } cases[] = {{Division::Fifth, 0, 1},  {Division::Fifth, 2, 3}, {Division::Fourth, 0, 2},
+                 {Division::Second, 2, 5}, {Division::First, 2, 6}, {Division::Funny, 0, 4},
+                 {Division::TopFuel, 2, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StripBackground(c.division, c.roll), c.picture) << DivisionText(c.division) << c.roll;
 }
 
 TEST(QuarterMile, RiskPointsAddUpInTheirOrder) {
@@ -52,7 +55,7 @@ TEST(QuarterMile, RiskPointsAddUpInTheirOrder) {
     f.c().Workshop[WorkshopJob::laskettu].Done = 1;
     f.c().Workshop[WorkshopJob::mannat].Done = 1;
     f.c().BoostPressure = 1.3;
-    f.game.Adjustments.NitrousCheckDue = true;
+    f.game.Adjustments().SettingsForTests().NitrousCheckDue = true;
     f.Start();
     // 228 + 200 + 100 + 250 + 250 − 100, halved at the easiest level.
     const int hp3 = f.c().Horsepower * 3;
@@ -64,19 +67,19 @@ TEST(QuarterMile, SpaceBelowSixtyFiveTicksIsAFalseStartFromThenOnALaunch) {
         RaceFixture f;
         f.Start();
         f.LightsTo(ticks);
-        ASSERT_EQ(f.c().LightTicks, ticks);
-        f.game.RaceKeyDown(RaceKey::Space);
+        ASSERT_EQ(f.race().LightTicks, ticks);
+        f.game.Race().KeyDown(RaceKey::Space);
         if (ticks == 64) {
             EXPECT_EQ(f.race().End, RaceEnd::FalseStart);
             EXPECT_EQ(f.race().Result.Winner, "Varaslähtö");
             EXPECT_EQ(f.race().Result.WinnerColour, LabelColour::Red);
             EXPECT_TRUE(f.race().Result.Visible);
             EXPECT_FALSE(f.race().Running());
-            EXPECT_EQ(f.c().LightTicks, 0);
+            EXPECT_EQ(f.race().LightTicks, 0);
             EXPECT_EQ(f.c().DivisionRacesLeft, 9);
         } else {
-            EXPECT_TRUE(f.race().RunTimerRunning);
-            EXPECT_FALSE(f.race().StartTimerRunning);
+            EXPECT_TRUE(f.race().RunTimer.Running);
+            EXPECT_FALSE(f.race().StartTimer.Running);
             EXPECT_FALSE(f.race().LightBoardVisible);
             EXPECT_EQ(f.race().ReactionHundredths, 65);
         }
@@ -105,53 +108,52 @@ TEST(QuarterMile, LaunchRevsTradeRatioAgainstGrip) {
         RaceFixture f;
         f.Start();
         f.LightsTo(70);
-        f.c().RaceRevs = c.revs;
-        const double ratio = f.race().Vali, grip = f.race().Pito;
-        f.game.RaceKeyDown(RaceKey::Space);
+        f.setRace().Revs = c.revs;
+        const double ratio = f.race().Gearing, grip = f.race().Grip;
+        f.game.Race().KeyDown(RaceKey::Space);
         const int revs = std::max(c.revs, 4);
-        EXPECT_EQ(f.c().RaceRevs, revs);
-        EXPECT_DOUBLE_EQ(f.race().Vali, std::floor(ratio) * 0.05 * revs) << c.revs;
-        EXPECT_DOUBLE_EQ(f.race().Pito, std::floor(grip) - revs * 0.3) << c.revs;
-        EXPECT_EQ(f.c().RevThreshold, RoundHalfEven(f.race().Hp * 1.5 / f.c().GearCount));
+        EXPECT_EQ(f.race().Revs, revs);
+        EXPECT_DOUBLE_EQ(f.race().Gearing, std::floor(ratio) * 0.05 * revs) << c.revs;
+        EXPECT_DOUBLE_EQ(f.race().Grip, std::floor(grip) - revs * 0.3) << c.revs;
+        EXPECT_EQ(f.race().RevThreshold, RoundHalfEven(f.race().Power * 1.5 / f.c().GearCount));
     }
 }
 
 TEST(QuarterMile, ConstantRevsHoldTwentyWhateverTheGas) {
     RaceFixture f;
-    f.game.Adjustments.ConstantRevs = true;
+    f.game.Adjustments().SettingsForTests().ConstantRevs = true;
     f.Start();
-    for (int i = 0; i < 5; ++i) f.game.RaceKeyDown(RaceKey::Up);
-    f.random.Script({0.9});  // the throttle-blip pop
-    f.Light();
-    EXPECT_EQ(f.c().RaceRevs, 20);
-    const double ratio = f.race().Vali;
+    for (int i = 0; i < 5; ++i) f.game.Race().KeyDown(RaceKey::Up);
+    f.Light(0.99, 0.5, 0.9);  // the blip of the gas rolls for a pop, and none comes
+    EXPECT_EQ(f.race().Revs, 20);
+    const double ratio = f.race().Gearing;
     f.LightsTo(70);
-    f.game.RaceKeyDown(RaceKey::Space);
-    EXPECT_DOUBLE_EQ(f.race().Vali, std::floor(ratio));
+    f.game.Race().KeyDown(RaceKey::Space);
+    EXPECT_DOUBLE_EQ(f.race().Gearing, std::floor(ratio));
 }
 
 TEST(QuarterMile, RevsFallByTheStepAndTheLimiterCostsRisk) {
     RaceFixture f;
     f.Start();
-    f.c().RevStep = 4;
-    f.c().RaceRevs = 10;
+    f.setRace().RevStep = 4;
+    f.setRace().Revs = 10;
     f.Light();
-    EXPECT_EQ(f.c().RaceRevs, 6);
+    EXPECT_EQ(f.race().Revs, 6);
 
     // Analogue or no gauge: above 24 risk grows, the limiter cuts at 26 to 25.
     const double risk = f.race().RiskPoints;
-    f.c().RaceRevs = 27;
+    f.setRace().Revs = 27;
     f.Light();
     EXPECT_EQ(f.race().RiskPoints, risk + 3);
-    EXPECT_EQ(f.c().RaceRevs, 25 - 4);
+    EXPECT_EQ(f.race().Revs, 25 - 4);
 
     // Digital gauge without the limiter: only above 28, by 4.
-    f.game.Adjustments.DigitalChecked = true;
+    f.game.Adjustments().SettingsForTests().DigitalChecked = true;
     f.c().Workshop[WorkshopJob::rajoitin].Done = 1;
-    f.c().RaceRevs = 29;
+    f.setRace().Revs = 29;
     f.Light();
     EXPECT_EQ(f.race().RiskPoints, risk + 7);
-    EXPECT_EQ(f.c().RaceRevs, 28 - 4);
+    EXPECT_EQ(f.race().Revs, 28 - 4);
 }
 
 TEST(QuarterMile, DigitalBarFollowsItsTable) {
@@ -167,21 +169,21 @@ TEST(QuarterMile, SpeedsStopGrowingPastOneAndAHalfTimesThePower) {
     RaceFixture f;
     f.Start();
     f.Launch();
-    f.c().RevThreshold = 1000;
-    f.race().Hp = 100;
-    f.race().PlayerTop = 5000;  // past the grip push
-    f.race().RivalReleased = 1;
-    f.c().RivalHorsepower = 100;
+    f.setRace().RevThreshold = 1000;
+    f.setRace().Power = 100;
+    f.setRace().PlayerTop = 5000;  // past the grip push
+    f.setRace().RivalReleased = 1;
+    f.setRace().RivalHorsepower = 100;
 
-    f.c().PlayerRaceValue = 150;  // at the cap: still grows
-    f.c().RivalRaceValue = 150.5f;
+    f.setRace().PlayerSpeed = 150;  // at the cap: still grows
+    f.setRace().RivalSpeed = 150.5f;
     f.Run();
-    EXPECT_FLOAT_EQ(f.c().PlayerRaceValue, 150 + f.race().Vali * 100 * 0.005);
-    EXPECT_FLOAT_EQ(f.c().RivalRaceValue, 150.5f);
+    EXPECT_FLOAT_EQ(f.race().PlayerSpeed, 150 + f.race().Gearing * 100 * 0.005);
+    EXPECT_FLOAT_EQ(f.race().RivalSpeed, 150.5f);
 
-    f.c().PlayerRaceValue = 150.5f;  // past it: stays
+    f.setRace().PlayerSpeed = 150.5f;  // past it: stays
     f.Run();
-    EXPECT_FLOAT_EQ(f.c().PlayerRaceValue, 150.5f);
+    EXPECT_FLOAT_EQ(f.race().PlayerSpeed, 150.5f);
 }
 
 TEST(QuarterMile, TheSoundSwitchNeverChangesTheRace) {
@@ -189,15 +191,15 @@ TEST(QuarterMile, TheSoundSwitchNeverChangesTheRace) {
     auto race = [](bool effects) {
         RaceFixture f("Picture66");
         f.random.Seed(99);
-        f.game.Sound.EffectsOn = effects;
+        f.game.Sound().SetSwitches({f.game.Sound().MusicOn(), effects});
         f.Start();
         for (int i = 0; i < 70; ++i) {
-            for (int press = 0; press < 3; ++press) f.game.RaceKeyDown(RaceKey::Up);
-            f.game.RaceStartTick();
+            for (int press = 0; press < 3; ++press) f.game.Race().KeyDown(RaceKey::Up);
+            f.game.Race().StartTick();
         }
-        f.game.RaceKeyDown(RaceKey::Space);
-        for (int i = 0; i < 3000 && f.race().RunTimerRunning; ++i) f.game.RaceRunTick();
-        return std::tuple(f.race().PlayerTop, f.c().GearTicks, f.race().Pito, f.race().Clock, f.c().Money);
+        f.game.Race().KeyDown(RaceKey::Space);
+        for (int i = 0; i < 3000 && f.race().RunTimer.Running; ++i) f.game.Race().RunTick();
+        return std::tuple(f.race().PlayerTop, f.race().GearTicks, f.race().Grip, f.race().Clock, f.c().Money);
     };
     const auto on = race(true);
     EXPECT_EQ(on, race(false));
@@ -233,12 +235,12 @@ TEST(QuarterMile, EveryBreakdownKindWithItsEffects) {
         f.c().RearClearance = 10;
         f.Start();
         f.Launch();
-        f.c().RevThreshold = 1000;
-        f.race().Hp = 200;
-        f.race().NitrousVisible = bc.kind == 8;
-        f.race().NitrousWidth = 0;  // flowing, but nothing left to push
-        f.c().PlayerRaceValue = 50;
-        f.race().PlayerTop = 3000;  // past the grip push
+        f.setRace().RevThreshold = 1000;
+        f.setRace().Power = 200;
+        f.setRace().NitrousVisible = bc.kind == 8;
+        f.setRace().NitrousWidth = 0;  // flowing, but nothing left to push
+        f.setRace().PlayerSpeed = 50;
+        f.setRace().PlayerTop = 3000;  // past the grip push
         const double risk = f.race().RiskPoints;
         f.Run(0.0, (bc.kind - 1) / 8.0 + 0.01, 0.9);
         const auto& r = f.race();
@@ -257,8 +259,8 @@ TEST(QuarterMile, EveryBreakdownKindWithItsEffects) {
         }
         // The speed went to zero and the new power then pushed from there (kind 7 keeps its speed).
         const double base = bc.kind == 7 ? 50 : 0;
-        EXPECT_NEAR(f.c().PlayerRaceValue, base + r.Vali * bc.hp * 0.005, 1e-3) << bc.kind;
-        EXPECT_EQ(r.Hp, bc.hp) << bc.kind;
+        EXPECT_NEAR(f.race().PlayerSpeed, base + r.Gearing * bc.hp * 0.005, 1e-3) << bc.kind;
+        EXPECT_EQ(r.Power, bc.hp) << bc.kind;
     }
 }
 
@@ -283,7 +285,7 @@ TEST(QuarterMile, OilSpillSpreadsForFifteenTicks) {
     f.Launch();
     f.Run(0.0, 0.01, 0.9);  // the engine lets go
     ASSERT_TRUE(f.race().OilSpill.Visible);
-    for (int i = 0; i < 30 && f.race().RunTimerRunning; ++i) f.Run();
+    for (int i = 0; i < 30 && f.race().RunTimer.Running; ++i) f.Run();
     EXPECT_EQ(f.race().OilCounter, 0);
     EXPECT_EQ(f.race().OilSpill.Width, 200 + 15 * 15);
     EXPECT_EQ(f.race().OilSpill.Height, 100 + 15 * 15);
@@ -293,17 +295,17 @@ TEST(QuarterMile, SabotageStrikeHitsTheRivalOnceUntilTheSpillShows) {
     RaceFixture f;
     f.Start();
     f.Launch();
-    f.c().RevThreshold = 1000;
-    f.c().RivalHorsepower = 100;
-    f.c().RivalRatio = 4.5;
-    f.c().RivalRaceValue = 20;
+    f.setRace().RevThreshold = 1000;
+    f.setRace().RivalHorsepower = 100;
+    f.setRace().RivalRatio = 4.5;
+    f.setRace().RivalSpeed = 20;
     f.Run(0.9, 0.9, 0.0, {0.45});  // struck; the strength roll keeps 5 tenths
-    EXPECT_EQ(f.c().RivalHorsepower, 50);
-    EXPECT_EQ(f.c().RivalRatio, 4);
+    EXPECT_EQ(f.race().RivalHorsepower, 50);
+    EXPECT_EQ(f.race().RivalRatio, 4);
     EXPECT_TRUE(f.race().OilSpill.Visible);
     EXPECT_EQ(f.race().SabotageLevel, 2000);
     f.Run(0.9, 0.9, 0.0, {0.0});
-    EXPECT_EQ(f.c().RivalHorsepower, 50);
+    EXPECT_EQ(f.race().RivalHorsepower, 50);
 }
 
 TEST(QuarterMile, WornTyresThrowTheCarAndBlowAtTheFinish) {
@@ -311,15 +313,15 @@ TEST(QuarterMile, WornTyresThrowTheCarAndBlowAtTheFinish) {
     f.c().TyreWear = 1;  // the race takes the last of them
     f.Start();
     f.Launch();
-    f.c().RevThreshold = 1000;
-    f.race().PlayerTop = 600;
-    f.c().PlayerRaceValue = 40;
-    const double hp = f.race().Hp;
+    f.setRace().RevThreshold = 1000;
+    f.setRace().PlayerTop = 600;
+    f.setRace().PlayerSpeed = 40;
+    const double hp = f.race().Power;
     f.Run(0.9, 0.9, 0.9, {0.0});
     EXPECT_EQ(f.race().PlayerLeft, 240 - 20);
-    EXPECT_EQ(f.race().Hp, std::floor(hp * 0.9));
+    EXPECT_EQ(f.race().Power, std::floor(hp * 0.9));
     EXPECT_TRUE(f.race().AbortVisible);
-    f.race().PlayerTop = 8499;
+    f.setRace().PlayerTop = 8499;
     f.RunToEnd();
     EXPECT_EQ(f.race().End, RaceEnd::Finish);
     EXPECT_NE(std::find(f.race().Result.Breakdowns.begin(), f.race().Result.Breakdowns.end(), "Kumet räjähtivät"),
@@ -331,14 +333,14 @@ TEST(QuarterMile, RunningDryCutsThePowerAndIsListed) {
     RaceFixture f;
     f.Start();
     f.Launch();
-    f.c().RevThreshold = 1000;
+    f.setRace().RevThreshold = 1000;
     f.c().TankRoom = 2219;
-    const double hp = f.race().Hp;
+    const double hp = f.race().Power;
     f.Run();
     EXPECT_GE(f.c().TankRoom, 2220);
-    EXPECT_EQ(f.race().Hp, std::floor(hp * 0.8));
+    EXPECT_EQ(f.race().Power, std::floor(hp * 0.8));
     EXPECT_TRUE(f.race().AbortVisible);
-    f.race().PlayerTop = 8499;
+    f.setRace().PlayerTop = 8499;
     f.RunToEnd();
     EXPECT_EQ(f.race().Result.Breakdowns.back(), "Bensa loppui");
 }
@@ -348,26 +350,26 @@ TEST(QuarterMile, NitrousNeedsBottlesTheSystemAndTheLights) {
     f.c().NitrousBottles = 2;
     f.Start();
     f.LightsTo(64);
-    f.game.RaceKeyDown(RaceKey::Ctrl);
+    f.game.Race().KeyDown(RaceKey::Ctrl);
     EXPECT_FALSE(f.race().NitrousVisible);  // too early
     f.LightsTo(66);
-    f.game.RaceKeyDown(RaceKey::Ctrl);
+    f.game.Race().KeyDown(RaceKey::Ctrl);
     EXPECT_FALSE(f.race().NitrousVisible);  // no system fitted
     f.c().Workshop[WorkshopJob::ilokaasu].Done = 1;
     const double risk = f.race().RiskPoints;
-    f.game.RaceKeyDown(RaceKey::Ctrl);
+    f.game.Race().KeyDown(RaceKey::Ctrl);
     EXPECT_TRUE(f.race().NitrousVisible);
     EXPECT_EQ(f.race().RiskPoints, std::floor(risk + 100));
-    EXPECT_TRUE(f.game.Adjustments.NitrousCheckDue);
+    EXPECT_TRUE(f.game.Adjustments().Settings().NitrousCheckDue);
     EXPECT_EQ(f.c().NitrousBottles, 1);
-    f.game.RaceKeyDown(RaceKey::Ctrl);
+    f.game.Race().KeyDown(RaceKey::Ctrl);
     EXPECT_EQ(f.c().NitrousBottles, 1);  // one bottle a race
 
     // The gas pushes the car on and empties the bar.
-    f.game.RaceKeyDown(RaceKey::Space);
-    f.c().RevThreshold = 1000;
+    f.game.Race().KeyDown(RaceKey::Space);
+    f.setRace().RevThreshold = 1000;
     const double top = f.race().PlayerTop;
-    const double v = f.c().PlayerRaceValue;
+    const double v = f.race().PlayerSpeed;
     f.Run();
     const int push = 25 + 2 * 3;  // mixture 1, nozzle 2
     EXPECT_GE(f.race().PlayerTop, top + push + std::floor(v));
@@ -385,7 +387,7 @@ TEST(QuarterMile, RivalJumpingTheStartHandsThePlayerThePot) {
     EXPECT_EQ(f.host.Messages.back(), "Vastustaja otti varaslähdön! Korjasit koko potin");
     EXPECT_EQ(f.race().PlayerTop, 8001);
     EXPECT_EQ(f.race().RivalTop, 20);
-    EXPECT_EQ(f.c().RivalHorsepower, 0);
+    EXPECT_EQ(f.race().RivalHorsepower, 0);
     EXPECT_EQ(f.c().Money, money + 100);
     EXPECT_EQ(f.c().PlayerPoints, 1);
     EXPECT_EQ(f.c().DivisionRacesLeft, 9);
@@ -396,12 +398,12 @@ TEST(QuarterMile, RivalJumpingTheStartHandsThePlayerThePot) {
 
 TEST(QuarterMile, ARivalReleasedEarlyWinsIfThePlayerNeverGoes) {
     RaceFixture f;
-    f.c().Division = "Funny";
+    f.c().Division = Division::Funny;
     f.Start();
     f.LightsTo(80);
     f.Light(0.5);  // the rival's launch roll comes up
     ASSERT_EQ(f.race().RivalReleased, 1);
-    for (int i = 0; i < 5000 && f.race().StartTimerRunning; ++i) f.Light();
+    for (int i = 0; i < 5000 && f.race().StartTimer.Running; ++i) f.Light();
     EXPECT_EQ(f.race().End, RaceEnd::RivalFirst);
     EXPECT_EQ(f.host.Messages.back(), "Hävisit");
     EXPECT_EQ(f.race().Result.Winner, "Hävisit kilpailun!");
@@ -416,14 +418,14 @@ struct FinishFixture : RaceFixture {
     FinishFixture() {
         Start();
         Launch();
-        c().RevThreshold = 1000;
-        race().Hp = 50;  // capped at 75: the set speed stays
+        setRace().RevThreshold = 1000;
+        setRace().Power = 50;  // capped at 75: the set speed stays
     }
     void Finish(double speed, int clockBefore, int reaction, double speedRoll, double newsRoll = 0.0) {
-        c().PlayerRaceValue = static_cast<float>(speed);
-        race().PlayerTop = 8450;
-        race().Clock = clockBefore;
-        race().ReactionHundredths = reaction;
+        setRace().PlayerSpeed = static_cast<float>(speed);
+        setRace().PlayerTop = 8450;
+        setRace().Clock = clockBefore;
+        setRace().ReactionHundredths = reaction;
         Run(0.9, 0.9, 0.9, {speedRoll, newsRoll});
     }
 };
@@ -435,8 +437,8 @@ TEST(QuarterMile, TopSpeedByItsFactorAndTheRecordsInTenths) {
         EXPECT_EQ(f.race().TopSpeed, 118);  // floor(0,8 × 150,5) − 2
         EXPECT_EQ(f.race().Result.TopSpeed, "118");
         EXPECT_EQ(f.race().Result.Time, "13");  // 19 ticks × 0,65 + 0,65
-        EXPECT_EQ(f.game.Records.TimeHundredths, 1300);
-        EXPECT_EQ(f.game.Records.Speed, 118);
+        EXPECT_EQ(f.game.Race().State().Records.TimeHundredths, 1300);
+        EXPECT_EQ(f.game.Race().State().Records.Speed, 118);
         EXPECT_EQ(f.race().Result.RecordTime, "13");
     }
     struct Case {
@@ -449,9 +451,9 @@ TEST(QuarterMile, TopSpeedByItsFactorAndTheRecordsInTenths) {
     };
     for (const auto& c : cases) {
         FinishFixture f;
-        f.game.Records.TimeHundredths = c.recordBefore;
+        f.setRace().Records.TimeHundredths = c.recordBefore;
         f.Finish(450, 17, c.reaction, 0.99);
-        EXPECT_EQ(f.game.Records.TimeHundredths, c.recordAfter) << c.reaction;
+        EXPECT_EQ(f.game.Race().State().Records.TimeHundredths, c.recordAfter) << c.reaction;
         EXPECT_EQ(f.race().TopSpeed, 135 + 1);  // floor(0,3 × 450) + 1
     }
     // Each factor band at its lower edge.
@@ -468,15 +470,17 @@ TEST(QuarterMile, TopSpeedByItsFactorAndTheRecordsInTenths) {
 
 TEST(QuarterMile, OutcomeByDivision) {
     struct Case {
-        const char* division;
+        Division division;
         int prize;
-    } cases[] = {{"5", 100}, {"4", 200}, {"3", 300}, {"2", 600}, {"1", 1000}, {"Funny", 1300}, {"TopFuel", 1500}};
+    } cases[] = {{Division::Fifth, 100}, {Division::Fourth, 200}, {Division::Third, 300},  {Division::Second, 600},
+                 {Division::First, 1000}, {Division::Funny, 1300},  {Division::TopFuel, 1500}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(DivisionText(c.division));
         FinishFixture f;
         f.c().Division = c.division;
         const int money = f.c().Money;
         f.Finish(100, 10, 70, 0.5);
-        EXPECT_EQ(f.race().Prize, c.prize) << c.division;
+        EXPECT_EQ(f.race().Prize, c.prize);
         EXPECT_EQ(f.c().Money, money + c.prize);
         EXPECT_EQ(f.c().PlayerPoints, 1);
         EXPECT_EQ(f.c().RacesWon, 1);
@@ -487,7 +491,7 @@ TEST(QuarterMile, OutcomeByDivision) {
     }
     {
         FinishFixture f;
-        f.race().RivalTop = 8700;
+        f.setRace().RivalTop = 8700;
         const int money = f.c().Money;
         f.Finish(100, 10, 70, 0.5);
         EXPECT_EQ(f.c().Money, money);
@@ -498,7 +502,7 @@ TEST(QuarterMile, OutcomeByDivision) {
     }
     {
         FinishFixture f;
-        f.race().RivalTop = 8450 + 100;  // where the player ends up
+        f.setRace().RivalTop = 8450 + 100;  // where the player ends up
         f.Finish(100, 10, 70, 0.5);
         EXPECT_EQ(f.race().Result.Winner, "Tasapeli");
         EXPECT_EQ(f.host.Messages.back(), "Tasapeli, kumpikaan ei pisteille.");
@@ -509,25 +513,24 @@ TEST(QuarterMile, OutcomeByDivision) {
 
 TEST(QuarterMile, ABreakdownBeforeALossMakesTheNews) {
     FinishFixture f;
-    f.race().OilSpill.Visible = true;
-    f.race().RivalTop = 8700;
+    f.setRace().OilSpill.Visible = true;
+    f.setRace().RivalTop = 8700;
     f.Finish(100, 10, 70, 0.5, 0.3);  // news roll 2
-    EXPECT_EQ(f.game.Magazine.Text.rfind("Uusi keskeytys konerikkoon. Kuski - Tiimi otti", 0), 0u);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Lehti));
+    EXPECT_EQ(f.game.News().Latest().rfind("Uusi keskeytys konerikkoon. Kuski - Tiimi otti", 0), 0u);
 
     FinishFixture g;  // a win only makes the news on the fourth roll
-    g.race().OilSpill.Visible = true;
+    g.setRace().OilSpill.Visible = true;
     g.Finish(100, 10, 70, 0.5, 0.3);
-    EXPECT_TRUE(g.game.Magazine.Text.empty());
+    EXPECT_TRUE(g.game.News().Latest().empty());
 }
 
 TEST(QuarterMile, AbortCountsNothing) {
     RaceFixture f;
     f.Start();
     f.Launch();
-    f.race().AbortVisible = true;
+    f.setRace().AbortVisible = true;
     const int money = f.c().Money;
-    f.game.RaceAbort();
+    f.game.Race().Abort();
     EXPECT_EQ(f.race().End, RaceEnd::Aborted);
     EXPECT_FALSE(f.race().Running());
     EXPECT_EQ(f.race().Result.Time, "?");
@@ -549,8 +552,8 @@ TEST(QuarterMile, TheEngineLoopsOnTheRacePlayerOnlyWithTheEffectsOn) {
     RaceFixture f("Picture66");  // a V8 with a blower
     f.dir.Write("äänet/v8.wav", "RIFF");
     SilentSoundPlayer menu, race, intro;
-    f.game.SetSoundPlayers(&menu, &race, &intro);
-    f.game.Sound.EffectsOn = true;
+    f.game.Sound().SetPlayers(&menu, &race, &intro);
+    f.game.Sound().SetSwitches({f.game.Sound().MusicOn(), true});
     f.Start();
     race.SelectSlot(10);
     EXPECT_TRUE(race.SampleLoaded());
@@ -560,8 +563,8 @@ TEST(QuarterMile, TheEngineLoopsOnTheRacePlayerOnlyWithTheEffectsOn) {
     RaceFixture quiet("Picture66");
     quiet.dir.Write("äänet/v8.wav", "RIFF");
     SilentSoundPlayer menu2, race2, intro2;
-    quiet.game.SetSoundPlayers(&menu2, &race2, &intro2);
-    quiet.game.Sound.EffectsOn = false;
+    quiet.game.Sound().SetPlayers(&menu2, &race2, &intro2);
+    quiet.game.Sound().SetSwitches({quiet.game.Sound().MusicOn(), false});
     quiet.Start();
     race2.SelectSlot(10);
     EXPECT_FALSE(race2.SampleLoaded());
@@ -570,9 +573,9 @@ TEST(QuarterMile, TheEngineLoopsOnTheRacePlayerOnlyWithTheEffectsOn) {
 
 TEST(QuarterMile, TheDiceGoOutOfTheWindow) {
     RaceFixture f;
-    f.game.RaceExtras.Dice = true;
-    f.game.ThrowDice();
-    EXPECT_FALSE(f.game.RaceExtras.Dice);
+    f.game.CarExtras().FitDice();
+    f.game.CarExtras().ThrowDice();
+    EXPECT_FALSE(f.game.CarExtras().State().Dice);
     EXPECT_EQ(f.host.Messages.back(),
               "Heitit karvanopat ja Wunderbaumit pihalle!! Eipä noitten takaa oikeen mitään nähnykkään...");
 }

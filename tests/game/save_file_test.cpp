@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "cars/car_catalogue.h"
 #include "state/save_file.h"
@@ -20,8 +21,8 @@ CareerState FullCareer(int k) {
     c.LoanDebt = 5000 * k;
     c.Car = first ? kMotorbike : FindCarByKey("Picture66");
     c.DriverTeamName = first ? "Äijä Öhman´s - Team" : "Sinä - Racing team";
-    c.Division = first ? "Funny" : "3";
-    c.LongDivision = first ? "1" : "2";
+    c.Division = first ? Division::Funny : Division::Third;
+    c.LongDivision = first ? 1 : 2;
     c.DivisionRacesLeft = first ? 9.4f : 3;
     c.LongRacesLeft = first ? 0.5f : 10;
     c.PlayerPoints = static_cast<std::int16_t>(10 * k + 1);
@@ -31,13 +32,13 @@ CareerState FullCareer(int k) {
     c.CarWeight = 950 + k;
     for (int t = 0; t < kTrophyCount; ++t) {
         bool won = (t + k) % 2 == 0;
-        c.Trophies[static_cast<Trophy>(t)] = {won, won ? "1" : "0"};
+        c.Trophies[static_cast<Trophy>(t)] = {won, won};
     }
     c.Cylinders = first ? "8" : "";
     for (int p = 0; p < kPartKindCount; ++p) c.Parts[p] = "osa" + std::to_string(p) + (first ? "´ä" : "ö");
     c.TyreWear = first ? 0.1f : 15;
     for (int j = 0; j < kWorkshopJobCount; ++j)
-        c.Workshop[static_cast<WorkshopJob>(j)] = {(j + k) % 2, (j + k) % 2 == 0};
+        c.Workshop[static_cast<WorkshopJob>(j)] = {(j + k) % 2 == 1, (j + k) % 2 == 0};
     c.FinalDriveListOpen = !first;
     c.FrontClearance = 20 + k;
     c.RearClearance = 10 - k;
@@ -55,7 +56,8 @@ CareerState FullCareer(int k) {
     c.RivalRatio = first ? 2.88 : 4;
     c.LongRivalHorsepower = 55 * k;
     c.LongRivalRatio = first ? 3.5 : 1.25;
-    for (int m = 0; m < kWorldMarkerCount; ++m) c.World[static_cast<WorldMarker>(m)] = {(m + k) % 2 == 0, (m + k) % 2 ? "1" : "0"};
+    for (int m = 0; m < kWorldMarkerCount; ++m)
+        c.World[static_cast<WorldMarker>(m)] = {(m + k) % 2 == 0, (m + k) % 2 == 1};
     c.Difficulty = static_cast<std::int16_t>(first ? 1 : 0);
     c.NitrousBottles = static_cast<std::int16_t>(3 * k);
     c.TankRoom = first ? 1234.5f : 2220;
@@ -137,14 +139,52 @@ TEST(SaveFile, RoundTripRestoresEverySavedField) {
              c.TankRoom = 0.25f;
              c.LongRivalRatio = 3.14;
          }, [](CareerState&) {}},
+        {"awkward values", [](CareerState& c) {
+             c.Horsepower = 0;
+             c.Money = std::numeric_limits<std::int32_t>::min();
+             c.LoanDebt = std::numeric_limits<std::int32_t>::max();
+             c.DriverTeamName = " 12";  // a name that reads as a number
+             c.Division = Division::TopFuel;
+             c.LongDivision = -3;
+             c.DivisionRacesLeft = -0.5f;
+             c.LongRacesLeft = 0.001f;
+             c.PlayerPoints = std::numeric_limits<std::int16_t>::max();
+             c.PlayerLongPoints = std::numeric_limits<std::int16_t>::min();
+             c.SponsorIndex = 0;  // no sticker: an empty line
+             c.SponsorPay = -1;
+             c.Parts[0] = "True";
+             c.Parts[1] = " 3";
+             c.Parts[2] = "";
+             c.TyreWear = -0.25f;
+             c.FrontClearance = -5;
+             c.RearClearance = 0;
+             c.BoostPressure = 0.4 * 3;  // a hair above 1.2
+             c.RivalRatio = 0.1 + 0.2;   // a hair above 0.3
+             c.RivalName[0] = "";
+             c.LongRivalName[0] = "€´ä - Öky";
+             c.NitrousBottles = std::numeric_limits<std::int16_t>::max();
+             c.TankRoom = 123456.7f;
+             c.Week = 0;
+             c.Month = -1;
+             c.Year = 0;
+             // List items that look like a count or a flag.
+             c.PartsInventory = {"", " 2", "True"};
+             c.ShopHeads = {" 1"};
+             c.ShopCoolers = {""};
+         },
+         [](CareerState& c) {
+             // Kept as the text the screens show.
+             c.BoostPressure = 1.2;
+             c.RivalRatio = 0.3;
+         }},
     };
     for (const auto& tc : cases) {
         CareerState saved = FullCareer(1);
         tc.change(saved);
         CareerState loaded = FullCareer(2);
         loaded.CompletedRuns = 3;
-        loaded.ScratchA = 77;
-        loaded.ScratchText = "arpa";
+        loaded.Grip = 77;
+        loaded.FuelSystem = "arpa";
         loaded.GearCount = 6;
 
         auto before = SaveLines(loaded);
@@ -163,9 +203,15 @@ TEST(SaveFile, RoundTripRestoresEverySavedField) {
         EXPECT_EQ(loaded.RivalRatio, expected.RivalRatio) << tc.name;
         EXPECT_EQ(loaded.DriverName, saved.DriverTeamName) << tc.name;
         EXPECT_EQ(loaded.CompletedRuns, 3) << tc.name;
-        EXPECT_EQ(loaded.ScratchA, 77) << tc.name;
-        EXPECT_EQ(loaded.ScratchText, "arpa") << tc.name;
+        EXPECT_EQ(loaded.Grip, 77) << tc.name;
+        EXPECT_EQ(loaded.FuelSystem, "arpa") << tc.name;
         EXPECT_EQ(loaded.GearCount, 6) << tc.name;
+
+        // Into a fresh career the same lines give the same career: nothing is
+        // left to what was there before.
+        CareerState fresh;
+        EXPECT_EQ(ReadSaveLines(ThroughTheFile(lines), fresh), std::nullopt) << tc.name;
+        EXPECT_EQ(SaveLines(fresh), SaveLines(expected)) << tc.name;
     }
 }
 

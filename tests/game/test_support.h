@@ -9,8 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
+#include "cars/performance.h"
 #include "common/host.h"
+#include "common/random.h"
+#include "economy/magazine.h"
+#include "economy/news.h"
 #include "game.h"
+#include "hub/hub.h"
+#include "hub/workshop.h"
+#include "racing/division_season.h"
+#include "racing/points_tables.h"
+#include "racing/quarter_mile.h"
+#include "shell/game_sound.h"
+#include "shell/start_screen.h"
+#include "state/end_of_game.h"
+#include "state/garage.h"
+#include "state/save_dialog.h"
+#include "state/top_ten.h"
 
 namespace kirivo::testing {
 
@@ -57,7 +76,7 @@ struct GameFixture {
                   "A.Yksi - Tiimi1\nB.Kaksi - Tiimi2\nC.Kolme - Tiimi3\nD.Neljä - Tiimi4\nE.Viisi - Tiimi5\n"
                   "F.Kuusi - Tiimi6\nG.Seitsemän - Tiimi7\nH.Kahdeksan - Tiimi8\nI.Yhdeksän - Tiimi9\nJ.Ylimääräinen - X\n");
         // This folder has no sounds, so a new career would only report them missing.
-        game.Sound = SoundSettings{false, false};
+        game.Sound().SetSwitches({false, false});
     }
     TempDir dir;
     RecordingHost host;

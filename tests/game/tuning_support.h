@@ -10,33 +10,34 @@ namespace kirivo::testing {
 
 struct TuningFixture : GameFixture {
     explicit TuningFixture(std::string_view car = "Picture1", int year = 1980, int money = 20000) {
-        game.NewCareer("Pelaaja", 1, year);
-        game.Career.Money = CarModelOf(FindCarByKey(car)).Price;
-        game.HubClick(HubButton::Kauppa);
-        game.DealerClickCar(FindCarByKey(car));
-        game.CloseDealer();
-        game.Career.Money = money;
+        game.StartScreen().NewCareer("Pelaaja", 1, year);
+        game.Career().Money = CarModelOf(FindCarByKey(car)).Price;
+        game.Hub().Click(HubButton::Kauppa);
+        game.Dealer().ClickCar(FindCarByKey(car));
+        game.Dealer().Close();
+        game.Career().Money = money;
         host.Messages.clear();
     }
-    CareerState& career() { return game.Career; }
-    std::string& part(PartKind kind) { return game.Career.Part(kind); }
-    std::vector<std::string>& stock() { return game.Career.PartsInventory; }
+    CareerState& career() { return game.Career(); }
+    std::string& part(PartKind kind) { return game.Career().Part(kind); }
+    std::vector<std::string>& stock() { return game.Career().PartsInventory; }
+    const PartsShopState& shop() { return game.PartsShop().State(); }
     // Picks a part from a shop list as the pointer does.
-    void Pick(int code, std::string_view name) { game.SelectShopItem(code, std::string(name)); }
+    void Pick(int code, std::string_view name) { game.PartsShop().SelectItem(code, std::string(name)); }
     void Buy(int code, std::string_view name, bool autoInstall = false) {
-        game.Shop.AutoInstall = autoInstall;
+        game.PartsShop().SetAutoInstall(autoInstall);
         Pick(code, name);
-        game.BuyPart();
+        game.PartsShop().Buy();
     }
     int StockIndexOf(std::string_view name) const {
-        const auto& s = game.Career.PartsInventory;
+        const auto& s = game.Career().PartsInventory;
         for (std::size_t i = 0; i < s.size(); ++i)
             if (s[i] == name) return static_cast<int>(i);
         return -1;
     }
     void InstallFromStock(std::string_view name) {
-        game.SelectStockItem(StockIndexOf(name));
-        game.InstallFromStock();
+        game.PartsShop().SelectStockItem(StockIndexOf(name));
+        game.PartsShop().InstallFromStock();
     }
     std::string LastMessage() const { return host.Messages.empty() ? std::string() : host.Messages.back(); }
 };

@@ -31,33 +31,34 @@ TEST(Workshop, PricesAndCaptionsFollowTheCylinders) {
     }
     // The panel writes the priced captions from the fitted engine when it opens.
     TuningFixture f;  // the Fiat's four-cylinder
-    f.game.HubClick(HubButton::Tyosto);
-    EXPECT_EQ(f.game.Hub.WorkshopCaptions[static_cast<int>(WorkshopJob::tasapaino)], "Moottorin tasapainotus 1600");
-    EXPECT_EQ(f.game.WorkshopJobPrice(WorkshopJob::mannat), 2000);
+    f.game.Hub().Click(HubButton::Tyosto);
+    EXPECT_EQ(f.game.Workshop().State().Captions[static_cast<int>(WorkshopJob::tasapaino)],
+              "Moottorin tasapainotus 1600");
+    EXPECT_EQ(f.game.Workshop().JobPrice(WorkshopJob::mannat), 2000);
 }
 
 TEST(Workshop, OpeningRules) {
     {
         testing::GameFixture bare;
-        bare.game.NewCareer("Pelaaja", 1, 1980);
+        bare.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
         bare.host.Messages.clear();
-        bare.game.HubClick(HubButton::Tyosto);
+        bare.game.Hub().Click(HubButton::Tyosto);
         EXPECT_EQ(bare.host.Messages, std::vector<std::string>{"Sinulla ei ole autoa..."});
-        EXPECT_FALSE(bare.game.IsVisible(Screen::Tyosto));
+        EXPECT_FALSE(bare.game.Screens().IsVisible(Screen::Tyosto));
     }
     TuningFixture f;
     f.career().Money = 49;
-    f.game.HubClick(HubButton::Tyosto);
+    f.game.Hub().Click(HubButton::Tyosto);
     EXPECT_EQ(f.LastMessage(), "Ei ole varaa..");
-    EXPECT_FALSE(f.game.IsVisible(Screen::Tyosto));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Tyosto));
     f.career().Money = 50;
-    f.game.HubClick(HubButton::Tyosto);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Tyosto));
+    f.game.Hub().Click(HubButton::Tyosto);
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Tyosto));
     // The nitrous system is on offer only to those with 10000 marks.
-    EXPECT_FALSE(f.game.WorkshopJobClickable(WorkshopJob::ilokaasu));
+    EXPECT_FALSE(f.game.Workshop().JobClickable(WorkshopJob::ilokaasu));
     f.career().Money = 10000;
-    f.game.HubClick(HubButton::Tyosto);
-    EXPECT_TRUE(f.game.WorkshopJobClickable(WorkshopJob::ilokaasu));
+    f.game.Hub().Click(HubButton::Tyosto);
+    EXPECT_TRUE(f.game.Workshop().JobClickable(WorkshopJob::ilokaasu));
 }
 
 TEST(Workshop, YearRulesShowTheNewerJobs) {
@@ -73,11 +74,11 @@ TEST(Workshop, YearRulesShowTheNewerJobs) {
     };
     for (const Case& c : cases) {
         TuningFixture f("Picture25", c.year);
-        EXPECT_EQ(f.game.WorkshopJobVisible(c.job), c.shown) << static_cast<int>(c.job) << " " << c.year;
+        EXPECT_EQ(f.game.Workshop().JobVisible(c.job), c.shown) << static_cast<int>(c.job) << " " << c.year;
         if (!c.shown) {
             // A hidden box cannot be pressed either.
             const int money = f.career().Money;
-            f.game.BuyWorkshopJob(c.job);
+            f.game.Workshop().BuyJob(c.job);
             EXPECT_EQ(f.career().Money, money);
         }
     }
@@ -85,99 +86,99 @@ TEST(Workshop, YearRulesShowTheNewerJobs) {
 
 TEST(Workshop, BuyingGoesOnCreditWhenShort) {
     TuningFixture f;
-    f.game.HubClick(HubButton::Tyosto);
+    f.game.Hub().Click(HubButton::Tyosto);
     f.career().Money = 1000;
     const int weight = f.career().CarWeight;
-    f.game.BuyWorkshopJob(WorkshopJob::kori);
+    f.game.Workshop().BuyJob(WorkshopJob::kori);
     EXPECT_EQ(f.LastMessage(), "Jouduit ostamaan velaksi");
     EXPECT_EQ(f.career().Money, -500);
     EXPECT_EQ(f.career().CarWeight, weight - 200);
-    EXPECT_FALSE(f.game.IsVisible(Screen::Tyosto));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Tyosto));
     EXPECT_TRUE(f.career().Workshop.IsDone(WorkshopJob::kori));
-    EXPECT_FALSE(f.game.WorkshopJobClickable(WorkshopJob::kori));
+    EXPECT_FALSE(f.game.Workshop().JobClickable(WorkshopJob::kori));
     // A done job cannot be bought twice.
-    f.game.BuyWorkshopJob(WorkshopJob::kori);
+    f.game.Workshop().BuyJob(WorkshopJob::kori);
     EXPECT_EQ(f.career().Money, -500);
 
     // Each job has its own word for an empty wallet.
     f.career().Money = 10;
-    f.game.BuyWorkshopJob(WorkshopJob::rajoitin);
+    f.game.Workshop().BuyJob(WorkshopJob::rajoitin);
     EXPECT_EQ(f.LastMessage(), "Hah, jo on huonosti raha-asiat jos 50 joutuu ottaan velaksi");
-    f.game.BuyWorkshopJob(WorkshopJob::putsari);
+    f.game.Workshop().BuyJob(WorkshopJob::putsari);
     EXPECT_EQ(f.LastMessage(), "Rahat loppu.");
     EXPECT_EQ(f.career().Money, 10 - 50 - 700);
 }
 
 TEST(Workshop, TheRepeatableJobsToggleAndChargeEachPress) {
     TuningFixture f;
-    f.game.HubClick(HubButton::Tyosto);
+    f.game.Hub().Click(HubButton::Tyosto);
     const int money = f.career().Money;
-    f.game.BuyWorkshopJob(WorkshopJob::rajoitin);
+    f.game.Workshop().BuyJob(WorkshopJob::rajoitin);
     EXPECT_TRUE(f.career().Workshop.IsDone(WorkshopJob::rajoitin));
-    f.game.BuyWorkshopJob(WorkshopJob::rajoitin);
+    f.game.Workshop().BuyJob(WorkshopJob::rajoitin);
     EXPECT_FALSE(f.career().Workshop.IsDone(WorkshopJob::rajoitin));
     EXPECT_EQ(f.career().Money, money - 100);
-    EXPECT_TRUE(f.game.WorkshopJobClickable(WorkshopJob::rajoitin));
-    f.game.BuyWorkshopJob(WorkshopJob::putsari);
+    EXPECT_TRUE(f.game.Workshop().JobClickable(WorkshopJob::rajoitin));
+    f.game.Workshop().BuyJob(WorkshopJob::putsari);
     EXPECT_TRUE(f.career().Workshop.IsDone(WorkshopJob::putsari));
     EXPECT_EQ(f.career().Money, money - 800);
 }
 
 TEST(Workshop, NitrousClearsTheDueCheckAndJobsMoveTheFigures) {
     TuningFixture f("Picture25", 1986, 30000);
-    f.game.Adjustments.NitrousCheckDue = true;
-    f.game.HubClick(HubButton::Tyosto);
-    f.game.BuyWorkshopJob(WorkshopJob::ilokaasu);
+    f.game.Adjustments().NitrousUsed();
+    f.game.Hub().Click(HubButton::Tyosto);
+    f.game.Workshop().BuyJob(WorkshopJob::ilokaasu);
     EXPECT_EQ(f.career().Money, 15000);
-    EXPECT_FALSE(f.game.Adjustments.NitrousCheckDue);
+    EXPECT_FALSE(f.game.Adjustments().Settings().NitrousCheckDue);
     EXPECT_TRUE(f.career().Workshop.IsDone(WorkshopJob::ilokaasu));
 
     const int hp = f.career().Horsepower;
-    f.game.BuyWorkshopJob(WorkshopJob::tasapaino);
+    f.game.Workshop().BuyJob(WorkshopJob::tasapaino);
     EXPECT_EQ(f.career().Horsepower, hp + 10);
 }
 
 TEST(Workshop, ACarPurchaseResetsTheJobs) {
     TuningFixture f("Picture25", 1986, 100000);
     auto& w = f.career().Workshop;
-    f.game.HubClick(HubButton::Tyosto);
+    f.game.Hub().Click(HubButton::Tyosto);
     for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::kytkin, WorkshopJob::mannat, WorkshopJob::Valitys})
-        f.game.BuyWorkshopJob(job);
-    f.game.CloseWorkshop();
-    f.game.HubClick(HubButton::Kauppa);
-    f.game.DealerSell();
-    f.game.DealerClickCar(FindCarByKey("Picture1"));
-    f.game.CloseDealer();
+        f.game.Workshop().BuyJob(job);
+    f.game.Workshop().Close();
+    f.game.Hub().Click(HubButton::Kauppa);
+    f.game.Dealer().Sell();
+    f.game.Dealer().ClickCar(FindCarByKey("Picture1"));
+    f.game.Dealer().Close();
     for (WorkshopJob job : {WorkshopJob::tasapaino, WorkshopJob::kytkin, WorkshopJob::mannat}) {
         EXPECT_FALSE(w.IsDone(job)) << static_cast<int>(job);
-        EXPECT_TRUE(f.game.WorkshopJobClickable(job)) << static_cast<int>(job);
+        EXPECT_TRUE(f.game.Workshop().JobClickable(job)) << static_cast<int>(job);
     }
     // The gearbox adjustment stays with the driver.
     EXPECT_TRUE(w.IsDone(WorkshopJob::Valitys));
-    EXPECT_FALSE(f.game.WorkshopJobClickable(WorkshopJob::kartaani));
+    EXPECT_FALSE(f.game.Workshop().JobClickable(WorkshopJob::kartaani));
 }
 
 void TypeCheat(TuningFixture& f, CheatEffect effect) {
     for (const auto& c : CheatWords())
-        if (c.Effect == effect) f.game.SetDriverTeamName(std::string(c.Word));
+        if (c.Effect == effect) f.game.Hub().SetDriverTeamName(std::string(c.Word));
 }
 
 TEST(TuningCheats, StereoAndAccessories) {
     TuningFixture f;
     TypeCheat(f, CheatEffect::Stereo);
-    EXPECT_EQ(f.game.Shop.Stereo, "Auto hi-fi laitteet");
+    EXPECT_TRUE(f.game.CarExtras().State().Stereo);
     EXPECT_EQ(f.LastMessage(), "Soitin kiinni ja bassot asennettu takaluukkuun.");
     EXPECT_TRUE(f.career().CheatsUsed);
     TypeCheat(f, CheatEffect::Accessories);
-    EXPECT_TRUE(f.game.RaceExtras.Dice);
-    EXPECT_TRUE(f.game.RaceExtras.Gauges);
-    EXPECT_EQ(f.game.RaceExtras.SteeringWheel, 1);
+    EXPECT_TRUE(f.game.CarExtras().State().Dice);
+    EXPECT_TRUE(f.game.CarExtras().State().Gauges);
+    EXPECT_TRUE(f.game.CarExtras().State().SteeringWheel);
     EXPECT_EQ(f.LastMessage(), "Lisävarusteet asennettu autoon.");
 }
 
 TEST(TuningCheats, WorkshopDoesEveryJobAndBillsTheNitrous) {
     TuningFixture f("Picture1", 1980, 500);
-    f.game.Adjustments.NitrousCheckDue = true;
+    f.game.Adjustments().NitrousUsed();
     TypeCheat(f, CheatEffect::Workshop);
     // 500 + 14250 is short of the 15000 the nitrous system costs.
     EXPECT_EQ(f.host.Messages,
@@ -185,32 +186,32 @@ TEST(TuningCheats, WorkshopDoesEveryJobAndBillsTheNitrous) {
     EXPECT_EQ(f.career().Money, -250);
     for (int i = 0; i < kWorkshopJobCount; ++i)
         EXPECT_TRUE(f.career().Workshop.IsDone(static_cast<WorkshopJob>(i))) << i;
-    EXPECT_FALSE(f.game.Adjustments.NitrousCheckDue);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Tyosto));
+    EXPECT_FALSE(f.game.Adjustments().Settings().NitrousCheckDue);
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Tyosto));
 }
 
 TEST(TuningCheats, PartsFillsTheListsAndOpensTheShop) {
     TuningFixture f("Picture2", 1970);
     TypeCheat(f, CheatEffect::Parts);
-    EXPECT_TRUE(f.game.IsVisible(Screen::Tekniikka));
-    EXPECT_EQ(f.game.ShopList(1).size(), 19u);
-    EXPECT_EQ(f.game.ShopList(1).front(), "2.5s-6");
-    EXPECT_EQ(f.game.ShopList(2).size(), 9u);
-    EXPECT_EQ(f.game.ShopList(4).size(), 16u);
-    EXPECT_EQ(f.game.ShopList(7).size(), 7u);
-    EXPECT_EQ(f.game.ShopList(3).back(), "400 super nokka");
-    EXPECT_EQ(f.game.ShopList(11).size(), 14u);
-    EXPECT_EQ(f.game.ShopList(12).size(), 18u);
-    EXPECT_TRUE(f.game.ShopList(13).empty());
-    EXPECT_TRUE(f.game.ShopList(14).empty());
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Tekniikka));
+    EXPECT_EQ(f.game.PartsShop().List(1).size(), 19u);
+    EXPECT_EQ(f.game.PartsShop().List(1).front(), "2.5s-6");
+    EXPECT_EQ(f.game.PartsShop().List(2).size(), 9u);
+    EXPECT_EQ(f.game.PartsShop().List(4).size(), 16u);
+    EXPECT_EQ(f.game.PartsShop().List(7).size(), 7u);
+    EXPECT_EQ(f.game.PartsShop().List(3).back(), "400 super nokka");
+    EXPECT_EQ(f.game.PartsShop().List(11).size(), 14u);
+    EXPECT_EQ(f.game.PartsShop().List(12).size(), 18u);
+    EXPECT_TRUE(f.game.PartsShop().List(13).empty());
+    EXPECT_TRUE(f.game.PartsShop().List(14).empty());
     EXPECT_EQ(f.LastMessage(),
               "Kaikki osat lisätty listoihin, mutta jos suljet tekniikka ikkunan, osa viritysosista saattaa kadota "
               "kunnes kirjoitat koodin uudestaan");
     // Opening the shop again rebuilds the lists every car gets.
-    f.game.ClosePartsShop();
-    f.game.HubClick(HubButton::Tekniikka);
-    EXPECT_EQ(f.game.ShopList(3).back(), "290 ralli nokka");
-    EXPECT_EQ(f.game.ShopList(1).size(), 19u);
+    f.game.PartsShop().Close();
+    f.game.Hub().Click(HubButton::Tekniikka);
+    EXPECT_EQ(f.game.PartsShop().List(3).back(), "290 ralli nokka");
+    EXPECT_EQ(f.game.PartsShop().List(1).size(), 19u);
 }
 
 }  // namespace

@@ -25,40 +25,40 @@ private slots:
         f_ = std::make_unique<testing::Canvas>();
         QVERIFY(f_->exposed);
         QVERIFY(f_->BuyCar("Picture25", 100000));  // a Mustang with a blower
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Saadot), Qt::LeftButton);
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Saadot), Qt::LeftButton);
         f_->host.messages.clear();
     }
     void cleanup() { f_.reset(); }
 
     void clearanceSliderMovesTheReadoutAndTheSideView() {
-        auto* screen = f_->canvas->Adjustments();
+        auto* screen = f_->Adjustments();
         Game& game = *f_->game;
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->windowTitle(), QStringLiteral("Autosi säädöt"));
-        QCOMPARE(screen->FrontClearance()->text(), QString::number(game.Adjustments.FrontClearance()));
-        QCOMPARE(screen->FrontClearanceSlider()->value(), game.Adjustments.FrontClearanceSlider);
-        QCOMPARE(screen->FrontClearanceSlider()->isEnabled(), game.Adjustments.ClearanceSlidersEnabled);
+        QCOMPARE(screen->FrontClearance()->text(), QString::number(game.Adjustments().Settings().FrontClearance()));
+        QCOMPARE(screen->FrontClearanceSlider()->value(), game.Adjustments().Settings().FrontClearanceSlider);
+        QCOMPARE(screen->FrontClearanceSlider()->isEnabled(), game.Adjustments().Settings().ClearanceSlidersEnabled);
         QVERIFY(screen->FrontClearanceSlider()->invertedAppearance());
-        QCOMPARE(screen->SideView()->BodyArt(), game.Adjustments.BodyArt);
-        QCOMPARE(screen->SideView()->WheelArt(), game.Adjustments.WheelArt);
+        QCOMPARE(screen->SideView()->BodyArt(), game.Adjustments().Settings().BodyArt);
+        QCOMPARE(screen->SideView()->WheelArt(), game.Adjustments().Settings().WheelArt);
 
         // The sliders follow the suspension; open them to move the nose.
-        game.Adjustments.ClearanceSlidersEnabled = true;
-        game.SetFrontClearance(10);
-        game.SetRearClearance(10);
+        game.Adjustments().SettingsForTests().ClearanceSlidersEnabled = true;
+        game.Adjustments().SetFrontClearance(10);
+        game.Adjustments().SetRearClearance(10);
         f_->canvas->SyncAll();
         QCOMPARE(screen->SideView()->BodyArt(), 1);  // level
         const int levelLift = screen->SideView()->BodyLift();
 
         screen->FrontClearanceSlider()->setValue(25);
-        QCOMPARE(game.Adjustments.FrontClearanceSlider, 25);
+        QCOMPARE(game.Adjustments().Settings().FrontClearanceSlider, 25);
         QCOMPARE(screen->FrontClearance()->text(), QStringLiteral("6"));
         QCOMPARE(screen->SideView()->BodyArt(), 3);  // nose down
         QVERIFY(screen->SideView()->BodyLift() < levelLift);
         screen->FrontClearanceSlider()->setValue(2);
         QCOMPARE(screen->FrontClearance()->text(), QStringLiteral("29"));
         QCOMPARE(screen->SideView()->BodyArt(), 5);  // nose up
-        QCOMPARE(screen->SideView()->BodyLift(), game.Adjustments.BodyLift);
+        QCOMPARE(screen->SideView()->BodyLift(), game.Adjustments().Settings().BodyLift);
         screen->SideView()->grab();  // paints: every wheel and body picture it asks for is made at build time
         QVERIFY2(f_->pictures->TakeMissing().isEmpty(), "the side view's pictures are made at build time");
 
@@ -71,18 +71,18 @@ private slots:
     }
 
     void boostWithoutTheWastegateStaysAtZero() {
-        auto* screen = f_->canvas->Adjustments();
+        auto* screen = f_->Adjustments();
         Game& game = *f_->game;
-        QCOMPARE(screen->BoostSlider()->maximum(), game.Adjustments.BoostMax);
+        QCOMPARE(screen->BoostSlider()->maximum(), game.Adjustments().Settings().BoostMax);
         QVERIFY(screen->BoostSlider()->maximum() > 1);
         screen->BoostSlider()->setValue(3);
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Sinulla ei ole hukkaportin säätöä asennettuna")});
         QCOMPARE(screen->BoostReadout()->text(), QStringLiteral("0"));
-        QCOMPARE(screen->BoostSlider()->value(), game.Adjustments.BoostSlider);
+        QCOMPARE(screen->BoostSlider()->value(), game.Adjustments().Settings().BoostSlider);
     }
 
     void gaugeBoxesFollowEachOther() {
-        auto* screen = f_->canvas->Adjustments();
+        auto* screen = f_->Adjustments();
         Game& game = *f_->game;
         auto boxes = [&] {
             return QList<bool>{screen->DigitalBox()->isChecked(), screen->AnalogueBox()->isChecked(),
@@ -90,46 +90,46 @@ private slots:
         };
         QTest::mouseClick(screen->ConstantRevsBox(), Qt::LeftButton);
         QCOMPARE(boxes(), (QList<bool>{false, false, true}));
-        QCOMPARE(game.Adjustments.Gauge, GaugeType::None);
+        QCOMPARE(game.Adjustments().Settings().Gauge, GaugeType::None);
         // A gauge chosen afterwards shows while constant revs stays on.
         QTest::mouseClick(screen->AnalogueBox(), Qt::LeftButton);
         QCOMPARE(boxes(), (QList<bool>{false, true, true}));
-        QCOMPARE(game.Adjustments.Gauge, GaugeType::Analogue);
+        QCOMPARE(game.Adjustments().Settings().Gauge, GaugeType::Analogue);
         // Going digital from analogue clears the others.
         QTest::mouseClick(screen->DigitalBox(), Qt::LeftButton);
         QCOMPARE(boxes(), (QList<bool>{true, false, false}));
-        QCOMPARE(game.Adjustments.Gauge, GaugeType::Digital);
-        QCOMPARE(boxes(), (QList<bool>{game.Adjustments.DigitalChecked, game.Adjustments.AnalogueChecked,
-                                       game.Adjustments.ConstantRevs}));
+        QCOMPARE(game.Adjustments().Settings().Gauge, GaugeType::Digital);
+        QCOMPARE(boxes(), (QList<bool>{game.Adjustments().Settings().DigitalChecked, game.Adjustments().Settings().AnalogueChecked,
+                                       game.Adjustments().Settings().ConstantRevs}));
     }
 
     void pressuresSpeedAndTheWaysOut() {
-        auto* screen = f_->canvas->Adjustments();
+        auto* screen = f_->Adjustments();
         Game& game = *f_->game;
         screen->RearPressureSlider()->setValue(7);
-        QCOMPARE(game.Adjustments.RearPressureSlider, 7);
+        QCOMPARE(game.Adjustments().Settings().RearPressureSlider, 7);
         QCOMPARE(screen->RearPressure()->text(), QStringLiteral("1,0"));
         QVERIFY(!screen->RearTyre()->pixmap().isNull());
         screen->SpeedSlider()->setValue(4);
         QCOMPARE(screen->SpeedReadout()->text(), QStringLiteral("Yli 1000 Mhz"));
-        QCOMPARE(game.Adjustments.AnimationDelay, 400);
+        QCOMPARE(game.Adjustments().Settings().AnimationDelay, 400);
         QVERIFY(f_->host.messages.isEmpty());
 
         // Escape leaves like "Sulje" does.
         QTest::keyClick(screen, Qt::Key_Escape);
         QVERIFY(!screen->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Saadot), Qt::LeftButton);
+        QVERIFY(f_->Hub()->isVisible());
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Saadot), Qt::LeftButton);
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->RearPressureSlider()->value(), 7);  // the settings live on
         QTest::mouseClick(screen->CloseButton(), Qt::LeftButton);
         QVERIFY(!screen->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(f_->Hub()->isVisible());
     }
 
 private:
     std::unique_ptr<testing::Canvas> f_;
 };
 
-QTEST_MAIN(AdjustmentsScreenTest)
+static kirivo::testing::RegisterUiTest registeredAdjustmentsScreenTest("AdjustmentsScreenTest", [] { return static_cast<QObject*>(new AdjustmentsScreenTest); });
 #include "adjustments_screen_test.moc"

@@ -21,15 +21,15 @@ private slots:
     void init() {
         f_ = std::make_unique<testing::Canvas>();
         QVERIFY(f_->exposed);
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Kauppa), Qt::LeftButton);
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Kauppa), Qt::LeftButton);
         f_->host.messages.clear();
     }
     void cleanup() { f_.reset(); }
 
     void lotFollowsTheYearAndEveryPictureIsThere() {
-        auto* dealer = f_->canvas->Dealer();
+        auto* dealer = f_->Dealer();
         QVERIFY(dealer->isVisible());
-        QVERIFY(!f_->canvas->Hub()->isVisible());
+        QVERIFY(!f_->Hub()->isVisible());
         QVERIFY(dealer->CarWidget(FindCarByKey("Picture42"))->isVisible());  // from 1980
         QVERIFY(!dealer->CarWidget(FindCarByKey("Picture93"))->isVisible());  // from 1990
         QVERIFY(!dealer->CarWidget(FindCarByKey("Mopo"))->isVisible());
@@ -40,7 +40,7 @@ private slots:
     }
 
     void hoverShowsTheTagAtThePointerAndAClickBuys() {
-        auto* dealer = f_->canvas->Dealer();
+        auto* dealer = f_->Dealer();
         QWidget* uno = dealer->CarWidget(FindCarByKey("Picture1"));
         QTest::mouseMove(uno, uno->rect().center());
         QTRY_COMPARE(dealer->NameLabel()->text(), QStringLiteral("Fiat Uno 1.3i"));
@@ -52,7 +52,7 @@ private slots:
 
         QTest::mouseClick(uno, Qt::LeftButton, {}, uno->rect().center());
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Kaupat tehty...")});
-        QCOMPARE(f_->game->Career.Money, 1000);
+        QCOMPARE(f_->game->Career().Money, 1000);
         QVERIFY(!dealer->OwnedCar()->pixmap().isNull());
 
         QTest::mouseMove(dealer->SellButton(), dealer->SellButton()->rect().center());
@@ -60,23 +60,23 @@ private slots:
 
         QTest::mouseClick(dealer->CloseButton(), Qt::LeftButton);
         QVERIFY(!dealer->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
-        QCOMPARE(f_->game->Career.Car, FindCarByKey("Picture1"));
-        QVERIFY(!f_->canvas->Hub()->CarLabel()->pixmap().isNull());
+        QVERIFY(f_->Hub()->isVisible());
+        QCOMPARE(f_->game->Career().Car, FindCarByKey("Picture1"));
+        QVERIFY(!f_->Hub()->CarLabel()->pixmap().isNull());
     }
 
     void tooLittleMoneyRefuses() {
-        auto* dealer = f_->canvas->Dealer();
+        auto* dealer = f_->Dealer();
         QWidget* jeep = dealer->CarWidget(FindCarByKey("Picture50"));
         QTest::mouseMove(jeep, jeep->rect().center());
         QTest::mouseClick(jeep, Qt::LeftButton, {}, jeep->rect().center());
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Ei ole varaa..")});
-        QCOMPARE(f_->game->Career.Money, 4000);
+        QCOMPARE(f_->game->Career().Money, 4000);
     }
 
 private:
     std::unique_ptr<testing::Canvas> f_;
 };
 
-QTEST_MAIN(DealerScreenTest)
+static kirivo::testing::RegisterUiTest registeredDealerScreenTest("DealerScreenTest", [] { return static_cast<QObject*>(new DealerScreenTest); });
 #include "dealer_screen_test.moc"

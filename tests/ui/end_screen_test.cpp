@@ -18,16 +18,16 @@ namespace {
 // points and nothing else.
 struct Finish : testing::Canvas {
     Finish(int difficulty, int score) : Canvas(difficulty) {
-        auto& c = game->Career;
+        auto& c = game->Career();
         for (int i = 0; i < kTrophyCount; ++i) c.Trophies.Win(static_cast<Trophy>(i));
         c.Score = score;
         c.Money = 0;
         c.Horsepower = 0;
         c.RacesWon = c.RacesLost = 0;
-        game->HubTick();
+        game->Hub().Tick();
         canvas->SyncAll();
     }
-    ui::EndScreen* Screen() const { return canvas->End(); }
+    ui::EndScreen* Screen() const { return End(); }
 };
 
 }  // namespace
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(s->isVisible());
         QCOMPARE(s->geometry(), QRect(0, 0, 800, 600));
         QCOMPARE(s->Title()->text(), QStringLiteral("Olet läpäissyt kaikki kilpailut"));
-        QCOMPARE(s->ClosingText()->text(), QString::fromStdString(f.game->End.Text));
+        QCOMPARE(s->ClosingText()->text(), QString::fromStdString(f.game->EndOfGame().State().Text));
         QVERIFY2(s->ClosingText()->text().startsWith(opening), qPrintable(s->ClosingText()->text()));
         QCOMPARE(s->MissedLine()->isVisible(), missed);
         QCOMPARE(s->MissedLine()->text(), QStringLiteral("Harmi, et päässyt kunnialistalle.."));
@@ -68,7 +68,7 @@ private slots:
         const QLabel* text = s->ClosingText();
         QVERIFY(text->heightForWidth(text->width()) <= text->height());
         // The board stands beside the text, over the end screen.
-        auto* board = f.canvas->TopTen();
+        auto* board = f.TopTen();
         QVERIFY(board->isVisible());
         QWidget* atCentre = f.canvas->childAt(board->geometry().center());
         QVERIFY(atCentre == board || board->isAncestorOf(atCentre));
@@ -95,11 +95,11 @@ private slots:
         QCOMPARE(s->ContinueButton()->text(), QStringLiteral("Jatka pelaamista eri tasolla"));
         QTest::mouseClick(s->ContinueButton(), Qt::LeftButton);
         QVERIFY(!s->isVisible());
-        QVERIFY(!f.canvas->TopTen()->isVisible());
-        QCOMPARE(f.game->Career.Difficulty, 1);
-        QVERIFY(f.game->Hub.Enabled);
+        QVERIFY(!f.TopTen()->isVisible());
+        QCOMPARE(f.game->Career().Difficulty, 1);
+        QVERIFY(f.game->Hub().State().Enabled);
     }
 };
 
-QTEST_MAIN(EndScreenTest)
+static kirivo::testing::RegisterUiTest registeredEndScreenTest("EndScreenTest", [] { return static_cast<QObject*>(new EndScreenTest); });
 #include "end_screen_test.moc"

@@ -17,13 +17,13 @@ using namespace kirivo;
 namespace {
 
 // A new career with a bought Mustang and the garage open.
-struct Garage : testing::Canvas {
-    Garage() : Canvas(0) {
+struct GarageFixture : testing::Canvas {
+    GarageFixture() : Canvas(0) {
         BuyCar("Picture25", 100000);
-        QTest::mouseClick(canvas->Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
+        QTest::mouseClick(Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
         host.messages.clear();
     }
-    ui::GaragePanel* Panel() const { return canvas->Hub()->Garage(); }
+    ui::GaragePanel* Panel() const { return GaragePanel(); }
     bool BayShowsACar() const {
         const QPixmap pm = Panel()->BayCar()->pixmap();
         return !pm.isNull() && !pm.toImage().convertToFormat(QImage::Format_ARGB32).allGray();
@@ -48,10 +48,10 @@ class GaragePanelTest : public QObject {
 
 private slots:
     void init() {
-        g_ = std::make_unique<Garage>();
+        g_ = std::make_unique<GarageFixture>();
         QVERIFY(g_->saves.isValid());
         QVERIFY(g_->exposed);
-        QVERIFY(g_->game->Career.HasCar());
+        QVERIFY(g_->game->Career().HasCar());
         QVERIFY(g_->Panel()->isVisible());
     }
     void cleanup() { g_.reset(); }
@@ -59,7 +59,7 @@ private slots:
     void carDrivesInAndOutAgain() {
         auto* panel = g_->Panel();
         Game& game = *g_->game;
-        const CarId mustang = game.Career.Car;
+        const CarId mustang = game.Career().Car;
         const QString name = QString::fromUtf8(CarModelOf(mustang).Name.data(), CarModelOf(mustang).Name.size());
         QVERIFY(g_->BayShowsACar());
         QCOMPARE(panel->BayCarName()->text(), name);
@@ -69,11 +69,11 @@ private slots:
 
         QTest::mouseClick(panel->DriveInButton(), Qt::LeftButton);
         QCOMPARE(g_->host.messages, QStringList{QStringLiteral("Auto ajettu talliin")});
-        QVERIFY(!game.Career.HasCar());
+        QVERIFY(!game.Career().HasCar());
         QVERIFY(!g_->BayShowsACar());
         QCOMPARE(panel->BayCarName()->text(), QString());
         const QStringList files = Items(panel->FileList());
-        QCOMPARE(files, QStringList{QString::fromStdString(game.Garage.Files.at(0))});
+        QCOMPARE(files, QStringList{QString::fromStdString(game.Garage().State().Files.at(0))});
         QVERIFY(files.first().endsWith(QStringLiteral(".tal")));
 
         g_->ClickFile(0);
@@ -84,7 +84,7 @@ private slots:
 
         QTest::mouseClick(panel->DriveOutButton(), Qt::LeftButton);
         QCOMPARE(g_->host.messages.last(), QStringLiteral("Auto ajettu tallista"));
-        QCOMPARE(game.Career.Car, mustang);
+        QCOMPARE(game.Career().Car, mustang);
         QVERIFY(g_->BayShowsACar());
         QCOMPARE(panel->BayCarName()->text(), name);
         QCOMPARE(panel->FileList()->count(), 0);
@@ -95,12 +95,12 @@ private slots:
         auto* panel = g_->Panel();
         QCOMPARE(panel->TopTenButton()->text(), QStringLiteral("Top 10 Pisteet"));
         QTest::mouseClick(panel->TopTenButton(), Qt::LeftButton);
-        QVERIFY(g_->canvas->TopTen()->isVisible());
+        QVERIFY(g_->TopTen()->isVisible());
     }
 
 private:
-    std::unique_ptr<Garage> g_;
+    std::unique_ptr<GarageFixture> g_;
 };
 
-QTEST_MAIN(GaragePanelTest)
+static kirivo::testing::RegisterUiTest registeredGaragePanelTest("GaragePanelTest", [] { return static_cast<QObject*>(new GaragePanelTest); });
 #include "garage_panel_test.moc"

@@ -30,7 +30,7 @@ private slots:
     }
 
     void displaysFollowTheCareerWithinATick() {
-        auto* hub = f_->canvas->Hub();
+        auto* hub = f_->Hub();
         QTRY_COMPARE_WITH_TIMEOUT(hub->DateLabel()->text(), QStringLiteral("1    1    1980"), 700);
         QCOMPARE(hub->MoneyLabel()->text(), QStringLiteral("4000"));
         QCOMPARE(hub->LevelLabel()->text(), QStringLiteral("Normaali"));
@@ -38,14 +38,14 @@ private slots:
         QVERIFY(!hub->CheaterLabel()->isVisible());
         QCOMPARE(hub->CareerLog()->item(0)->text(), QStringLiteral("Alku,Divisioona 5"));
 
-        f_->game->Career.Money = 12345;
-        f_->game->Career.Horsepower = 77;
+        f_->game->Career().Money = 12345;
+        f_->game->Career().Horsepower = 77;
         QTRY_COMPARE_WITH_TIMEOUT(hub->MoneyLabel()->text(), QStringLiteral("12345"), 700);
         QCOMPARE(hub->HorsepowerBox()->text(), QStringLiteral("77"));
     }
 
     void hoverLightsOneMenuButtonWithOneSound() {
-        auto* hub = f_->canvas->Hub();
+        auto* hub = f_->Hub();
         auto* kauppa = hub->Button(HubButton::Kauppa);
         auto* lehti = hub->Button(HubButton::Lehti);
         QTest::mouseMove(kauppa, kauppa->rect().center());
@@ -62,7 +62,7 @@ private slots:
     }
 
     void cheatTypedInTheNameField() {
-        auto* hub = f_->canvas->Hub();
+        auto* hub = f_->Hub();
         hub->NameBox()->selectAll();
         QTest::keyClicks(hub->NameBox(), QStringLiteral("vilppiraha"));
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Kirivoajojen toiminta kassa nostettu...")});
@@ -73,13 +73,13 @@ private slots:
     }
 
     void garagePanelShowsShelfAndCounters() {
-        auto* hub = f_->canvas->Hub();
-        f_->game->Career.Trophies[Trophy::smpokaali].Mark = "1";
-        f_->game->Career.Trophies.Win(Trophy::Pikkupokaali);
-        f_->game->Career.RacesWon = 7;
-        f_->game->Career.RacesLost = 3;
+        auto* hub = f_->Hub();
+        f_->game->Career().Trophies[Trophy::smpokaali].Won = true;
+        f_->game->Career().Trophies.Win(Trophy::Pikkupokaali);
+        f_->game->Career().RacesWon = 7;
+        f_->game->Career().RacesLost = 3;
         QTest::mouseClick(hub->Button(HubButton::Autotalli), Qt::LeftButton);
-        auto* garage = hub->Garage();
+        auto* garage = f_->GaragePanel();
         QVERIFY(garage->isVisible());
         QVERIFY(garage->TrophyLabel(Trophy::smpokaali)->isVisible());
         QVERIFY(garage->TrophyLabel(Trophy::Pikkupokaali)->isVisible());
@@ -94,14 +94,14 @@ private slots:
     }
 
     void tenthTrophyStopsTheRefreshAndTheHub() {
-        for (int t = 0; t < kTrophyCount; ++t) f_->game->Career.Trophies.Win(static_cast<Trophy>(t));
-        QTRY_VERIFY_WITH_TIMEOUT(!f_->canvas->HubTimer().isActive(), 700);
-        QVERIFY(!f_->canvas->Hub()->isEnabled());
+        for (int t = 0; t < kTrophyCount; ++t) f_->game->Career().Trophies.Win(static_cast<Trophy>(t));
+        QTRY_VERIFY_WITH_TIMEOUT(!f_->Hub()->RefreshTimer().isActive(), 700);
+        QVERIFY(!f_->Hub()->isEnabled());
     }
 
 private:
     std::unique_ptr<testing::Canvas> f_;
 };
 
-QTEST_MAIN(HubScreenTest)
+static kirivo::testing::RegisterUiTest registeredHubScreenTest("HubScreenTest", [] { return static_cast<QObject*>(new HubScreenTest); });
 #include "hub_screen_test.moc"

@@ -62,10 +62,10 @@ private slots:
         QVERIFY(f_->exposed);
         Game& game = *f_->game;
         QVERIFY(f_->BuyCar("Picture25", 50000));
-        game.Career.Money = 50000;
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Tekniikka), Qt::LeftButton);
+        game.Career().Money = 50000;
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Tekniikka), Qt::LeftButton);
         f_->host.messages.clear();
-        shop_ = f_->canvas->PartsShop();
+        shop_ = f_->PartsShop();
         QVERIFY(shop_->isVisible());
     }
     void cleanup() { f_.reset(); }
@@ -81,16 +81,16 @@ private slots:
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(list->placeholderText(), Q(ShopCategoryOf(code)->Title));
             QCOMPARE(list->toolTip(), Q(ShopCategoryOf(code)->Title));
-            QCOMPARE(list->count(), static_cast<int>(game.ShopList(code).size()));
+            QCOMPARE(list->count(), static_cast<int>(game.PartsShop().List(code).size()));
         }
-        const QString oldEngine = QString::fromStdString(game.Career.Part(PartKind::Engine));
+        const QString oldEngine = QString::fromStdString(game.Career().Part(PartKind::Engine));
         QVERIFY(FindCataloguePart(oldEngine.toStdString()));
         QCOMPARE(shop_->InstalledLabel(1)->text(), oldEngine);
         QCOMPARE(shop_->InstalledLabel(1)->toolTip(), QStringLiteral("Irroita Moottorisi"));
 
         // A different engine from the car's own list, bought with the box unticked.
         QString engine;
-        for (const auto& name : game.ShopList(1))
+        for (const auto& name : game.PartsShop().List(1))
             if (QString::fromStdString(name) != oldEngine) engine = QString::fromStdString(name);
         QVERIFY(!engine.isEmpty());
         QVERIFY(Choose(shop_->ShopList(1), engine));
@@ -100,11 +100,11 @@ private slots:
         QCOMPARE(shop_->PriceLabel()->text(), QString::number(price));
         QVERIFY(!shop_->PictureFrame()->pixmap().isNull());
         QVERIFY(!shop_->AutoInstallBox()->isChecked());
-        const int money = game.Career.Money;
+        const int money = game.Career().Money;
         QVERIFY(money >= price);
         QTest::mouseClick(shop_->BuyButton(), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Osa ostettu")});
-        QCOMPARE(game.Career.Money, money - price);
+        QCOMPARE(game.Career().Money, money - price);
         QCOMPARE(shop_->StockList()->count(), 1);
         QCOMPARE(shop_->StockList()->item(0)->text(), engine);
 
@@ -112,10 +112,10 @@ private slots:
         QSet<int> offers;
         for (int i = 0; i < 12; ++i) {
             ClickRow(shop_->StockList(), 0);
-            QCOMPARE(game.Shop.StockIndex, 0);
+            QCOMPARE(game.PartsShop().State().StockIndex, 0);
             QCOMPARE(shop_->StockList()->currentRow(), 0);
-            QCOMPARE(shop_->PriceLabel()->text(), QString::number(game.Shop.Price));
-            offers.insert(game.Shop.Price);
+            QCOMPARE(shop_->PriceLabel()->text(), QString::number(game.PartsShop().State().Price));
+            offers.insert(game.PartsShop().State().Price);
         }
         QVERIFY2(offers.size() > 1, "the same row clicked again rolls the offer again");
         QCOMPARE(shop_->SelectedLabel()->text(), engine);
@@ -147,7 +147,7 @@ private slots:
     void askingPricePanelTakesDigitsOnly() {
         Game& game = *f_->game;
         auto& messages = f_->host.messages;
-        game.Career.PartsInventory = {"vakio kumet", "180 nokka"};
+        game.Career().PartsInventory = {"vakio kumet", "180 nokka"};
         f_->canvas->SyncAll();
         QCOMPARE(shop_->StockList()->count(), 2);
         QFrame* panel = shop_->AskingPanel();
@@ -166,7 +166,7 @@ private slots:
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("9x87-65"));
         QCOMPARE(box->text(), QStringLiteral("9876"));
-        QCOMPARE(game.Shop.AskingPrice, std::string("9876"));
+        QCOMPARE(game.PartsShop().State().AskingPrice, std::string("9876"));
         QTest::mouseClick(shop_->ConfirmButton(), Qt::LeftButton);
         QCOMPARE(messages,
                  QStringList{QStringLiteral("Sinulla on aivan liian kova hinta, et saa koskaan myytyä osiasi")});
@@ -178,8 +178,8 @@ private slots:
         QTest::mouseClick(shop_->ConfirmButton(), Qt::LeftButton);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QVERIFY(!panel->isVisible());
-        QCOMPARE(game.Magazine.Adverts, std::vector<std::string>{"vakio kumet"});
-        QCOMPARE(game.Magazine.AdvertTotal, 40);
+        QCOMPARE(game.Magazine().State().Adverts, std::vector<std::string>{"vakio kumet"});
+        QCOMPARE(game.Magazine().State().AdvertTotal, 40);
         QCOMPARE(shop_->StockList()->count(), 1);
         QCOMPARE(shop_->StockList()->item(0)->text(), QStringLiteral("180 nokka"));
     }
@@ -190,22 +190,22 @@ private slots:
 
         // The tyres' tooltip is made when it shows, with the wear of that moment.
         QLabel* tyres = shop_->InstalledLabel(12);
-        game.Career.TyreWear = 7;
+        game.Career().TyreWear = 7;
         QHelpEvent help(QEvent::ToolTip, tyres->rect().center(), tyres->mapToGlobal(tyres->rect().center()));
         QApplication::sendEvent(tyres, &help);
-        QCOMPARE(tyres->toolTip(), QString::fromStdString(game.TyreLabelTooltip()));
+        QCOMPARE(tyres->toolTip(), QString::fromStdString(game.PartsShop().TyreLabelTooltip()));
         QVERIFY(tyres->toolTip().startsWith(QStringLiteral("Renkaat ovat kuluneet: 7")));
 
         // The pointer over a label shows its category's picture.
         QLabel* turbo = shop_->InstalledLabel(7);
         QTest::mouseMove(turbo, turbo->rect().center());
-        QTRY_COMPARE(game.Shop.PictureCode, 7);
+        QTRY_COMPARE(game.PartsShop().State().PictureCode, 7);
         QVERIFY(!shop_->PictureFrame()->pixmap().isNull());
         QCOMPARE(turbo->cursor().shape(), Qt::PointingHandCursor);
 
         // The stereo label shows only with a stereo, and a click takes it out.
         QVERIFY(!shop_->StereoLabel()->isVisible());
-        game.Shop.Stereo = "Auto hi-fi laitteet";
+        game.CarExtras().FitStereo();
         f_->canvas->SyncAll();
         QVERIFY(shop_->StereoLabel()->isVisible());
         QCOMPARE(shop_->StereoLabel()->text(), QStringLiteral("Auto hi-fi laitteet"));
@@ -221,16 +221,16 @@ private slots:
         QVERIFY(Choose(suspension, QStringLiteral("60 mm alusta")));
         QCOMPARE(suspension->currentText(), QStringLiteral("60 mm alusta"));
         QTest::mouseClick(shop_->AutoInstallBox(), Qt::LeftButton);
-        QVERIFY(game.Shop.AutoInstall);
+        QVERIFY(game.PartsShop().State().AutoInstall);
         QTest::mouseClick(shop_->CloseButton(), Qt::LeftButton);
         QVERIFY(!shop_->isVisible());
         QVERIFY(!shop_->RefreshTimer().isActive());
 
-        game.Career.Year = 1974;
-        game.HideOverlappingScreens();
-        game.Show(Screen::Kirivo);
+        game.Career().Year = 1974;
+        game.Screens().HideOverlapping();
+        game.Screens().Show(Screen::Kirivo);
         f_->canvas->SyncAll();
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Tekniikka), Qt::LeftButton);
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Tekniikka), Qt::LeftButton);
         QVERIFY(shop_->isVisible());
         QCOMPARE(suspension->currentIndex(), -1);
         QVERIFY(shop_->AutoInstallBox()->isChecked());
@@ -243,5 +243,5 @@ private:
     ui::PartsShopScreen* shop_ = nullptr;
 };
 
-QTEST_MAIN(PartsShopScreenTest)
+static kirivo::testing::RegisterUiTest registeredPartsShopScreenTest("PartsShopScreenTest", [] { return static_cast<QObject*>(new PartsShopScreenTest); });
 #include "parts_shop_screen_test.moc"

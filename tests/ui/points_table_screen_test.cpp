@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "game.h"
-#include "racing/division.h"
+#include "racing/division_season.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/racing/points_table_screen.h"
@@ -26,15 +26,15 @@ private slots:
     void cleanup() { f_.reset(); }
 
     void tablesShowTheLinesInOrderWithThePlayersOwnLit() {
-        auto& c = f_->game->Career;
+        auto& c = f_->game->Career();
         // The player ties with two rivals: the player's line is the first of the three.
         c.PlayerPoints = 3;
         c.RivalPoints = {0, 3, 0, 5, 1, 3, 0, 2, 0};
         c.DivisionRacesLeft = 4;
         c.PlayerLongPoints = 1;
         c.LongRivalPoints = {2, 0, 0, 0, 4, 0, 0, 0, 0};
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
-        auto* tables = f_->canvas->PointsTables();
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        auto* tables = f_->PointsTables();
         QVERIFY(tables->isVisible());
 
         QCOMPARE(tables->DivisionLabel()->text(), QStringLiteral("Divisioona: 5"));
@@ -65,29 +65,31 @@ private slots:
 
     void sabotageWithoutMoneyIsRefusedAndCloseGoesBack() {
         auto& game = *f_->game;
-        game.Career.Money = 0;
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
-        auto* tables = f_->canvas->PointsTables();
+        game.Career().Money = 0;
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        auto* tables = f_->PointsTables();
         f_->host.messages.clear();
         QVERIFY(tables->SabotageButton()->isEnabled());
         QTest::mouseClick(tables->SabotageButton(), Qt::LeftButton);
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Ei sinulla ole varaa")});
-        QCOMPARE(game.Career.Money, 0);
-        QVERIFY(!game.Tables.SabotageOrdered);
+        QCOMPARE(game.Career().Money, 0);
+        QVERIFY(!game.PointsTables().State().SabotageOrdered);
 
         // An ordered sabotage greys the button until the race is run.
-        game.Tables.SabotageButtonEnabled = false;
-        f_->canvas->SyncAll();
+        game.Career().Money = 300;
+        f_->host.answer = true;
+        QTest::mouseClick(tables->SabotageButton(), Qt::LeftButton);
+        QVERIFY(game.PointsTables().State().SabotageOrdered);
         QVERIFY(!tables->SabotageButton()->isEnabled());
 
         QTest::mouseClick(tables->CloseButton(), Qt::LeftButton);
         QVERIFY(!tables->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(f_->Hub()->isVisible());
     }
 
 private:
     std::unique_ptr<testing::Canvas> f_;
 };
 
-QTEST_MAIN(PointsTableScreenTest)
+static kirivo::testing::RegisterUiTest registeredPointsTableScreenTest("PointsTableScreenTest", [] { return static_cast<QObject*>(new PointsTableScreenTest); });
 #include "points_table_screen_test.moc"

@@ -29,8 +29,8 @@ private slots:
     void cleanup() { f_.reset(); }
 
     void wholeRaceFromTheLightsToTheHub() {
-        auto* race = f_->canvas->Race();
-        auto* hub = f_->canvas->Hub();
+        auto* race = f_->Race();
+        auto* hub = f_->Hub();
         Game& game = *f_->game;
         QTest::mouseClick(hub->Button(HubButton::Vartti), Qt::LeftButton);
         QVERIFY2(f_->host.messages.isEmpty(), qPrintable(f_->host.messages.join('\n')));
@@ -45,32 +45,32 @@ private slots:
         // Floor the gas under the lights: a held Up climbs a step a tick (a car
         // launched on idle revs only crawls), then let go and go.
         QTest::keyPress(race->Strip(), Qt::Key_Up);
-        QTRY_VERIFY_WITH_TIMEOUT(game.Career.LightTicks >= 66, 10000);
-        QVERIFY(game.Race.LightBoardVisible);
-        QVERIFY2(game.Career.RaceRevs >= 20, qPrintable(QString::number(game.Career.RaceRevs)));
+        QTRY_VERIFY_WITH_TIMEOUT(game.Race().State().LightTicks >= 66, 10000);
+        QVERIFY(game.Race().State().LightBoardVisible);
+        QVERIFY2(game.Race().State().Revs >= 20, qPrintable(QString::number(game.Race().State().Revs)));
         QTest::keyRelease(race->Strip(), Qt::Key_Up);
         QVERIFY(!race->Strip()->GasHeld());
         QTest::keyClick(race->Strip(), Qt::Key_Space);
-        QVERIFY(game.Race.Launched);
+        QVERIFY(game.Race().State().Launched);
         QVERIFY(!race->StartTimer().isActive());
         QVERIFY(race->RunTimer().isActive());
-        const int revs = game.Career.RaceRevs;
+        const int revs = game.Race().State().Revs;
         QTest::keyClick(race->Strip(), Qt::Key_Up);
-        QCOMPARE(game.Career.RaceRevs, revs + game.Career.RevStep);
+        QCOMPARE(game.Race().State().Revs, revs + game.Race().State().RevStep);
         // The desktop's repeats of a held key are not presses of their own.
         QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(race->Strip(), &held);
-        QCOMPARE(game.Career.RaceRevs, revs + game.Career.RevStep);
+        QCOMPARE(game.Race().State().Revs, revs + game.Race().State().RevStep);
 
         QTRY_VERIFY_WITH_TIMEOUT(race->ResultPanel()->isVisible(), 120000);
         const QString winner = race->WinnerLabel()->text();
-        QVERIFY2(winner == QStringLiteral("Voittaja : ") + QString::fromStdString(game.Career.DriverTeamName) ||
+        QVERIFY2(winner == QStringLiteral("Voittaja : ") + QString::fromStdString(game.Career().DriverTeamName) ||
                      winner == QStringLiteral("Hävisit kilpailun!") || winner == QStringLiteral("Tasapeli"),
                  qPrintable(winner));
         QVERIFY(!race->TimeLabel()->text().isEmpty());
-        QCOMPARE(race->TimeLabel()->text(), QString::fromStdString(game.Race.Result.Time));
-        QCOMPARE(race->ReactionLabel()->text(), QString::fromStdString(game.Race.Result.Reaction));
-        QCOMPARE(race->BreakdownList()->count(), static_cast<int>(game.Race.Result.Breakdowns.size()));
+        QCOMPARE(race->TimeLabel()->text(), QString::fromStdString(game.Race().State().Result.Time));
+        QCOMPARE(race->ReactionLabel()->text(), QString::fromStdString(game.Race().State().Result.Reaction));
+        QCOMPARE(race->BreakdownList()->count(), static_cast<int>(game.Race().State().Result.Breakdowns.size()));
         QVERIFY(!race->StartTimer().isActive());
         QVERIFY(!race->RunTimer().isActive());
         QVERIFY(race->CloseButton()->hasFocus());
@@ -81,15 +81,15 @@ private slots:
     }
 
     void spaceUnderBlackLightsIsAFalseStart() {
-        auto* race = f_->canvas->Race();
-        f_->game->RaceExtras.Dice = true;
-        QTest::mouseClick(f_->canvas->Hub()->Button(HubButton::Vartti), Qt::LeftButton);
+        auto* race = f_->Race();
+        f_->game->CarExtras().FitDice();
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Vartti), Qt::LeftButton);
         QVERIFY(race->Strip()->hasFocus());
         // Throwing the dice out of the window leaves the keys with the strip.
         QTest::mouseClick(race, Qt::LeftButton, {}, QPoint(737, 450));
         QCOMPARE(f_->host.messages.size(), 1);
         QVERIFY(f_->host.messages[0].startsWith(QStringLiteral("Heitit karvanopat")));
-        QVERIFY(!f_->game->RaceExtras.Dice);
+        QVERIFY(!f_->game->CarExtras().State().Dice);
         QVERIFY(race->Strip()->hasFocus());
         QTest::keyClick(race->Strip(), Qt::Key_Space);
 
@@ -104,12 +104,12 @@ private slots:
 
         QTest::keyClick(race->CloseButton(), Qt::Key_Space);
         QVERIFY(!race->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(f_->Hub()->isVisible());
     }
 
 private:
     std::unique_ptr<testing::Canvas> f_;
 };
 
-QTEST_MAIN(RaceScreenTest)
+static kirivo::testing::RegisterUiTest registeredRaceScreenTest("RaceScreenTest", [] { return static_cast<QObject*>(new RaceScreenTest); });
 #include "race_screen_test.moc"

@@ -25,8 +25,8 @@ namespace {
 // A career on the hub with its own, empty save folder.
 struct SavesFixture : testing::Canvas {
     SavesFixture() : Canvas(1, 7) {}
-    ui::SaveDialog* Dialog() const { return canvas->Saves(); }
-    void OpenFromHub() { QTest::mouseClick(canvas->Hub()->Button(HubButton::Tilanne), Qt::LeftButton); }
+    ui::SaveDialog* Dialog() const { return Saves(); }
+    void OpenFromHub() { QTest::mouseClick(Hub()->Button(HubButton::Tilanne), Qt::LeftButton); }
     void ClickFile(const QString& name, bool twice = false) {
         QListWidget* list = Dialog()->FileList();
         const auto found = list->findItems(name, Qt::MatchExactly);
@@ -69,15 +69,15 @@ private slots:
     void aSavedCareerListsPreviewsLoadsAndIsDeleted() {
         auto& game = *f_->game;
         // A car, so the preview has a picture to show.
-        game.Career.Money = 50000;
-        game.HubClick(HubButton::Kauppa);
+        game.Career().Money = 50000;
+        game.Hub().Click(HubButton::Kauppa);
         const CarId car = FindCarByKey("Picture1");
-        game.DealerClickCar(car);
-        game.CloseDealer();
-        QVERIFY(game.Career.HasCar());
-        game.SetDriverTeamName("Ville - Vauhtitalli");
-        const int savedMoney = game.Career.Money;
-        const int savedHp = game.Career.Horsepower;
+        game.Dealer().ClickCar(car);
+        game.Dealer().Close();
+        QVERIFY(game.Career().HasCar());
+        game.Hub().SetDriverTeamName("Ville - Vauhtitalli");
+        const int savedMoney = game.Career().Money;
+        const int savedHp = game.Career().Horsepower;
 
         f_->OpenFromHub();
         ui::SaveDialog* dialog = f_->Dialog();
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(dialog->FileList()->count(), 0);
 
         f_->TypeName(QStringLiteral("Kausi1"));
-        QCOMPARE(QString::fromStdString(game.Saves.NameBox), QStringLiteral("Kausi1"));
+        QCOMPARE(QString::fromStdString(game.SaveDialog().State().NameBox), QStringLiteral("Kausi1"));
         f_->host.messages.clear();
         QTest::mouseClick(dialog->SaveButton(), Qt::LeftButton);
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Tilanne talletettu")});
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(dialog->NameBox()->text(), QStringLiteral("Kausi1.sav"));
 
         // The running career moves on; the preview shows the file's.
-        game.Career.Money = 12;
-        game.SetDriverTeamName("Joku muu");
+        game.Career().Money = 12;
+        game.Hub().SetDriverTeamName("Joku muu");
         f_->ClickFile(QStringLiteral("Kausi1.sav"));
         QCOMPARE(dialog->PreviewName()->text(), QStringLiteral("Ville - Vauhtitalli"));
         QCOMPARE(dialog->PreviewMoney()->text(), QStringLiteral("%1 mk").arg(savedMoney));
@@ -105,15 +105,15 @@ private slots:
         QCOMPARE(dialog->PreviewDivision()->text(), QStringLiteral("5"));
         QCOMPARE(dialog->PreviewCar()->pixmap().toImage(),
                  ui::CarPicture(game, *f_->pictures, car, false).toImage());
-        QCOMPARE(game.Career.Money, 12);
+        QCOMPARE(game.Career().Money, 12);
 
         f_->host.messages.clear();
         QTest::mouseClick(dialog->OpenButton(), Qt::LeftButton);
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Tilanne avattu")});
-        QCOMPARE(game.Career.Money, savedMoney);
-        QCOMPARE(game.Career.DriverTeamName, std::string("Ville - Vauhtitalli"));
+        QCOMPARE(game.Career().Money, savedMoney);
+        QCOMPARE(game.Career().DriverTeamName, std::string("Ville - Vauhtitalli"));
         QVERIFY(!dialog->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(f_->Hub()->isVisible());
 
         f_->OpenFromHub();
         f_->ClickFile(QStringLiteral("Kausi1.sav"));
@@ -134,7 +134,7 @@ private slots:
         QLineEdit* box = dialog->NameBox();
         f_->TypeName(QStringLiteral("abcdefghijklmnopqrst"));
         QCOMPARE(box->text(), QStringLiteral("abcdefghijklmno"));
-        QCOMPARE(QString::fromStdString(f_->game->Saves.NameBox), QStringLiteral("abcdefghijklmno"));
+        QCOMPARE(QString::fromStdString(f_->game->SaveDialog().State().NameBox), QStringLiteral("abcdefghijklmno"));
 
         // The saved name is longer than a player may type, and shows whole.
         QTest::mouseClick(dialog->SaveButton(), Qt::LeftButton);
@@ -147,24 +147,24 @@ private slots:
         const QString shortened = box->text();
         QVERIFY(QStringLiteral("abcdefghijklmno.sa").startsWith(shortened));
         QVERIFY(shortened.size() >= kSaveNameMaxLength);
-        QCOMPARE(QString::fromStdString(f_->game->Saves.NameBox), shortened);
+        QCOMPARE(QString::fromStdString(f_->game->SaveDialog().State().NameBox), shortened);
         QTest::keyClick(box, Qt::Key_X);
         QCOMPARE(box->text(), shortened);
-        QCOMPARE(QString::fromStdString(f_->game->Saves.NameBox), shortened);
+        QCOMPARE(QString::fromStdString(f_->game->SaveDialog().State().NameBox), shortened);
         // Typing leaves the file chosen in the list alone.
         QCOMPARE(dialog->FileList()->currentItem()->text(), QStringLiteral("abcdefghijklmno.sav"));
     }
 
     void fromTheStartScreenOnlyALoadLeads() {
         auto& game = *f_->game;
-        game.SetDriverTeamName("Tallennettu");
+        game.Hub().SetDriverTeamName("Tallennettu");
         f_->OpenFromHub();
         f_->TypeName(QStringLiteral("Vanha"));
         QTest::mouseClick(f_->Dialog()->SaveButton(), Qt::LeftButton);
 
-        game.OpenStartScreen();
+        game.StartScreen().Open();
         f_->canvas->SyncAll();
-        ui::StartScreen* start = f_->canvas->Start();
+        ui::StartScreen* start = f_->Start();
         QVERIFY(start->isVisible());
         QTest::mouseClick(start->OpenButton(), Qt::LeftButton);
         ui::SaveDialog* dialog = f_->Dialog();
@@ -177,12 +177,12 @@ private slots:
         QCOMPARE(f_->ListNames(), QStringList{QStringLiteral("Vanha.sav")});
 
         // A double click opens the file at once.
-        game.SetDriverTeamName("Uusi");
+        game.Hub().SetDriverTeamName("Uusi");
         f_->ClickFile(QStringLiteral("Vanha.sav"), true);
-        QCOMPARE(game.Career.DriverTeamName, std::string("Tallennettu"));
+        QCOMPARE(game.Career().DriverTeamName, std::string("Tallennettu"));
         QVERIFY(!dialog->isVisible());
         QVERIFY(!start->isVisible());
-        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(f_->Hub()->isVisible());
 
         f_->OpenFromHub();
         QVERIFY(dialog->SaveButton()->isEnabled());
@@ -195,5 +195,5 @@ private:
     std::unique_ptr<SavesFixture> f_;
 };
 
-QTEST_MAIN(SaveDialogTest)
+static kirivo::testing::RegisterUiTest registeredSaveDialogTest("SaveDialogTest", [] { return static_cast<QObject*>(new SaveDialogTest); });
 #include "save_dialog_test.moc"

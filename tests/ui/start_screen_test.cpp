@@ -45,9 +45,9 @@ private slots:
         f_ = std::make_unique<StartFixture>();
         QVERIFY(f_->saves.isValid());
         QVERIFY(f_->exposed);
-        screen_ = f_->canvas->Start();
+        screen_ = f_->Start();
         QVERIFY(screen_->isVisible());
-        QVERIFY(!f_->canvas->Hub()->isVisible());
+        QVERIFY(!f_->Hub()->isVisible());
     }
     void cleanup() { f_.reset(); }
 
@@ -57,7 +57,7 @@ private slots:
         box->selectAll();
         Type(box, QStringLiteral("Mäkelän Kiihdytystalli Oy"));  // 25 characters
         QCOMPARE(box->text(), QStringLiteral("Mäkelän Kiihdytystalli"));
-        QCOMPARE(QString::fromStdString(f_->game->Start.Name), QStringLiteral("Mäkelän Kiihdytystalli"));
+        QCOMPARE(QString::fromStdString(f_->game->StartScreen().State().Name), QStringLiteral("Mäkelän Kiihdytystalli"));
     }
 
     void theLevelBarNamesAndColoursTheLevel() {
@@ -81,7 +81,7 @@ private slots:
         };
         for (const Case& c : cases) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, c.arrow);
-            QCOMPARE(f_->game->Start.Level, c.level);
+            QCOMPARE(f_->game->StartScreen().State().Level, c.level);
             QCOMPARE(bar->value(), c.level);
             QCOMPARE(name->text(), c.name);
             // The label's face, away from its text and its rounded border.
@@ -99,28 +99,28 @@ private slots:
         const int years[] = {1990, 1960, 1970, 1975, 1980, 1985, 1990};
         for (int row : {1, 3, 0, 5, 2, 6, 4}) {
             ClickRow(list, row);
-            QCOMPARE(f_->game->Start.Year, years[row]);
+            QCOMPARE(f_->game->StartScreen().State().Year, years[row]);
             QCOMPARE(screen_->YearLabel()->text(), QString::number(years[row]));
             QCOMPARE(list->currentRow(), row);
         }
     }
 
     void theSoundSwitchesFollowTheGame() {
-        auto& sound = f_->game->Sound;
+        GameSound& sound = f_->game->Sound();
         for (QCheckBox* box : {screen_->MusicBox(), screen_->EffectsBox()}) {
-            bool& on = box == screen_->MusicBox() ? sound.MusicOn : sound.EffectsOn;
-            QCOMPARE(box->isChecked(), on);
-            const bool before = on;
+            const auto on = [&] { return box == screen_->MusicBox() ? sound.MusicOn() : sound.EffectsOn(); };
+            QCOMPARE(box->isChecked(), on());
+            const bool before = on();
             QTest::mouseClick(box, Qt::LeftButton);
-            QCOMPARE(on, !before);
+            QCOMPARE(on(), !before);
             QCOMPARE(box->isChecked(), !before);
             QTest::mouseClick(box, Qt::LeftButton);
-            QCOMPARE(on, before);
+            QCOMPARE(on(), before);
         }
         // A switch the game changes on its own shows on the next sync.
-        sound.MusicOn = !sound.MusicOn;
+        sound.SetSwitches(SoundSettings{!sound.MusicOn(), sound.EffectsOn()});
         f_->canvas->SyncAll();
-        QCOMPARE(screen_->MusicBox()->isChecked(), sound.MusicOn);
+        QCOMPARE(screen_->MusicBox()->isChecked(), sound.MusicOn());
         QVERIFY(f_->host.messages.isEmpty());
     }
 
@@ -146,18 +146,18 @@ private slots:
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
         // Half way the bar is as full as the counter says.
-        QTRY_VERIFY_WITH_TIMEOUT(f_->game->Start.Ticks >= 20, 10000);
-        const int ticks = f_->game->Start.Ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(f_->game->StartScreen().State().Ticks >= 20, 10000);
+        const int ticks = f_->game->StartScreen().State().Ticks;
         QCOMPARE(screen_->LoadingBar()->width(), ui::start_layout::kLoadingBar.width() * ticks / kLoadingTickCount);
-        QCOMPARE(screen_->LoadingStatus()->text(), QString::fromStdString(f_->game->Start.LoadingStatus));
+        QCOMPARE(screen_->LoadingStatus()->text(), QString::fromStdString(f_->game->StartScreen().State().LoadingStatus));
         QVERIFY(!screen_->LoadingStatus()->text().isEmpty());
 
         QTRY_VERIFY_WITH_TIMEOUT(!screen_->isVisible(), 10000);
-        QVERIFY(f_->canvas->Hub()->isVisible());
+        QVERIFY(f_->Hub()->isVisible());
         QVERIFY(!screen_->LoadingTimer().isActive());
         QVERIFY(!panel->isVisibleTo(screen_));
-        QCOMPARE(f_->game->Career.Year, 1980);
-        QCOMPARE(f_->game->Career.DriverName, std::string("Pelaaja"));
+        QCOMPARE(f_->game->Career().Year, 1980);
+        QCOMPARE(f_->game->Career().DriverName, std::string("Pelaaja"));
         QVERIFY(screen_->StartButton()->isEnabled());
     }
 
@@ -166,5 +166,5 @@ private:
     ui::StartScreen* screen_ = nullptr;
 };
 
-QTEST_MAIN(StartScreenTest)
+static kirivo::testing::RegisterUiTest registeredStartScreenTest("StartScreenTest", [] { return static_cast<QObject*>(new StartScreenTest); });
 #include "start_screen_test.moc"

@@ -19,11 +19,11 @@ namespace {
 // A new career on the hub.
 struct Board : testing::Canvas {
     Board() : Canvas(0) {}
-    ui::TopTenScreen* Screen() const { return canvas->TopTen(); }
+    ui::TopTenScreen* Screen() const { return TopTen(); }
     // The board as the hub's garage opens it.
     void OpenFromGarage() {
-        QTest::mouseClick(canvas->Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
-        QTest::mouseClick(canvas->Hub()->Garage()->TopTenButton(), Qt::LeftButton);
+        QTest::mouseClick(Hub()->Button(HubButton::Autotalli), Qt::LeftButton);
+        QTest::mouseClick(GaragePanel()->TopTenButton(), Qt::LeftButton);
     }
 };
 
@@ -94,18 +94,18 @@ private slots:
         QTest::mouseClick(s->ClearButton(), Qt::LeftButton);
         QTest::mouseClick(s->CloseButton(), Qt::LeftButton);
         QVERIFY(!s->isVisible());
-        QVERIFY(!b_->game->IsVisible(Screen::Topten));
+        QVERIFY(!b_->game->Screens().IsVisible(Screen::Topten));
         QVERIFY(QFile::exists(b_->saves.filePath(QStringLiteral("Topten.dat"))));
 
         // The emptied board is what the next opening reads back.
-        QTest::mouseClick(b_->canvas->Hub()->Garage()->TopTenButton(), Qt::LeftButton);
+        QTest::mouseClick(b_->GaragePanel()->TopTenButton(), Qt::LeftButton);
         QVERIFY(s->isVisible());
         QCOMPARE(Column(s, &ui::TopTenScreen::NameLabel), QStringList(10, QString()));
     }
 
     void finishedCareerIsLitAtItsPlace() {
         Game& game = *b_->game;
-        auto& c = game.Career;
+        auto& c = game.Career();
         for (int i = 0; i < kTrophyCount; ++i) c.Trophies.Win(static_cast<Trophy>(i));
         c.DriverTeamName = "Kalle - Kaasu";
         c.CheatsUsed = true;
@@ -113,7 +113,7 @@ private slots:
         c.Money = 0;
         c.Horsepower = 0;
         c.RacesWon = c.RacesLost = 0;
-        game.HubTick();
+        game.Hub().Tick();
         b_->canvas->SyncAll();
 
         auto* s = b_->Screen();
@@ -139,5 +139,5 @@ private:
     std::unique_ptr<Board> b_;
 };
 
-QTEST_MAIN(TopTenScreenTest)
+static kirivo::testing::RegisterUiTest registeredTopTenScreenTest("TopTenScreenTest", [] { return static_cast<QObject*>(new TopTenScreenTest); });
 #include "top_ten_screen_test.moc"

@@ -430,6 +430,26 @@ struct Tally {
 
 }  // namespace
 
+bool HasPerformanceRow(PartKind kind, std::string_view name) {
+    switch (kind) {
+        case PartKind::Engine: return FindByName(kEngines, name) != nullptr;
+        case PartKind::Head: return FindByName(kHeads, name) != nullptr;
+        case PartKind::Cam: return FindByName(kCams, name) != nullptr;
+        case PartKind::Carburettor: return FindByName(kCarburettors, name) != nullptr;
+        case PartKind::Gearbox: return FindByName(kGearboxes, name) != nullptr;
+        case PartKind::FinalDrive: return FindByName(kFinalDrives, name) != nullptr;
+        case PartKind::Turbo: return FindByName(kTurbos, name) != nullptr;
+        case PartKind::Cooler: return FindByName(kCoolers, name) != nullptr;
+        case PartKind::Intake: return FindByName(kIntakes, name) != nullptr;
+        case PartKind::ExhaustManifold: return FindByName(kExhaustManifolds, name) != nullptr;
+        case PartKind::ExhaustPipe: return FindByName(kExhaustPipes, name) != nullptr;
+        case PartKind::Rim: return FindByName(kRims, name) != nullptr;
+        case PartKind::Tyre: return FindByName(kTyres, name) != nullptr;
+        case PartKind::Suspension: return false;
+    }
+    return false;
+}
+
 void RecalculatePerformance(CareerState& career, const AdjustmentSettings& adjustments) {
     const WorkshopOptions& workshop = career.Workshop;
     Tally t;

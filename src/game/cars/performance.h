@@ -1,5 +1,7 @@
 #pragma once
 // The car's figures from its parts, the workshop jobs and the adjustments.
+#include <string_view>
+
 #include "cars/adjustments.h"
 #include "state/career_state.h"
 
@@ -9,5 +11,10 @@ namespace kirivo {
 // Grip, Consumption, Cylinders, GearCount and FuelSystem of the career (and
 // CarWeight when there is no car).
 void RecalculatePerformance(CareerState& career, const AdjustmentSettings& adjustments);
+
+// Whether the calculation has a row for a part of this kind; a part without
+// one adds nothing. The suspension has no rows: it works through the ground
+// clearances the adjustments set.
+bool HasPerformanceRow(PartKind kind, std::string_view name);
 
 }  // namespace kirivo

@@ -181,7 +181,7 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
     AddLabel(this, QStringLiteral("ILMANPAINE"), QRect(px, kPressurePanel.y() + 8, 356, 20), 15, true)
         ->setObjectName(QStringLiteral("PressureHeading"));
     auto addTyre = [&](int column, const char* captionName, const QString& caption, const char* readoutName,
-                       const char* pictureName, const char* sliderName, void (Game::*set)(int), QLabel*& readout,
+                       const char* pictureName, const char* sliderName, void (Adjustments::*set)(int), QLabel*& readout,
                        QLabel*& picture) {
         const int x = px + column * kTyreColumnStep;
         auto* label = AddLabel(this, caption, QRect(x, kTyreCaptionY, kTyreColumnStep - 6, 20), 12, true);
@@ -230,7 +230,7 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
     AddLabel(this, QStringLiteral("Ilokaasujärjestelmän Säädöt"), QRect(nx, ny + 4, 366, 20), 15, true)
         ->setObjectName(QStringLiteral("NitrousHeading"));
     auto nitrousRow = [&](int y, const char* captionName, const QString& caption, const QString& low,
-                          const QString& high, const char* sliderName, int max, void (Game::*set)(int)) {
+                          const QString& high, const char* sliderName, int max, void (Adjustments::*set)(int)) {
         AddLabel(this, caption, QRect(nx, y, 200, 14), 11, true, "caption")->setObjectName(QString::fromUtf8(captionName));
         AddLabel(this, low, QRect(nx, y + 16, kNitrousSliderX - nx - 4, 22), 12, false);
         AddLabel(this, high, QRect(kNitrousSliderX + kNitrousSliderWidth + 6, y + 16, 60, 22), 12, false);
@@ -286,7 +286,7 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
 }
 
 QSlider* AdjustmentsScreen::AddSlider(const char* name, Qt::Orientation orientation, QRect geometry, int min, int max,
-                                      void (Game::*set)(int)) {
+                                      void (Adjustments::*set)(int)) {
     auto* slider = new QSlider(orientation, this);
     slider->setObjectName(QString::fromUtf8(name));
     slider->setGeometry(geometry);
@@ -302,7 +302,7 @@ QSlider* AdjustmentsScreen::AddSlider(const char* name, Qt::Orientation orientat
     return slider;
 }
 
-QCheckBox* AdjustmentsScreen::AddCheck(const char* name, const QString& text, QRect geometry, void (Game::*click)()) {
+QCheckBox* AdjustmentsScreen::AddCheck(const char* name, const QString& text, QRect geometry, void (Adjustments::*click)()) {
     auto* box = new GaugeBox(text, this);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(geometry);

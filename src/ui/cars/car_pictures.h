@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include "cars/car_id.h"
 #include "game.h"
 #include "ui/pictures.h"
 

@@ -1,6 +1,5 @@
 #include "ui/cars/parts_shop_screen.h"
 
-#include <QApplication>
 #include <QEnterEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
@@ -11,7 +10,11 @@
 #include <QStyledItemDelegate>
 
 #include "ui/cars/parts_shop_layout.h"
+#include "cars/car_extras.h"
+#include "cars/parts_shop.h"
+#include "state/career_state.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -132,12 +135,6 @@ constexpr QRect kAskPrice(72, 52, 76, 28);
 constexpr QRect kAskUnit(154, 56, 40, 22);
 constexpr QRect kAskConfirm(128, 96, 98, 32);
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 QString ScreenSheet() {
     return style::WidgetSheet() + QStringLiteral(
         "QComboBox { color: #f0f0f0; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b3343,"
@@ -203,8 +200,7 @@ protected:
 
 }  // namespace
 
-PartsShopScreen::PartsShopScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+PartsShopScreen::PartsShopScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -218,8 +214,7 @@ PartsShopScreen::PartsShopScreen(Game& game, Pictures& pictures, std::function<v
     BuildStockColumn();
     BuildAskingPanel();
 
-    timer_.setInterval(PartsShopState::kTimerIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    labelTimer_ = &BindTimer(game_.PartsShop().State().LabelTimer, [this] { Tick(); });
 
     Sync();
 }
@@ -237,12 +232,12 @@ void PartsShopScreen::BuildInstalledColumn() {
         auto* label = new RemovalLabel(
             this,
             [this, code] {
-                game_.HoverRemovalLabel(code);
+                game_.PartsShop().HoverRemovalLabel(code);
                 Sync();
             },
             [this, code] {
-                game_.RemoveInstalledPart(code);
-                changed_();
+                game_.PartsShop().RemoveInstalledPart(code);
+                Changed();
             });
         label->setObjectName(Text(category->RemovalLabel));
         label->setGeometry(RowIn(kInstalledPanel, code - 1));
@@ -252,12 +247,9 @@ void PartsShopScreen::BuildInstalledColumn() {
     }
     // The tyres' tooltip tells their wear, which changes with every race.
     installed_[CategoryCodeOf(PartKind::Tyre) - 1]->SetTooltipSource(
-        [this] { return QString::fromStdString(game_.TyreLabelTooltip()); });
+        [this] { return QString::fromStdString(game_.PartsShop().TyreLabelTooltip()); });
 
-    stereo_ = new RemovalLabel(this, [] {}, [this] {
-        game_.RemoveStereo();
-        changed_();
-    });
+    stereo_ = new RemovalLabel(this, [] {}, Act([this] { game_.PartsShop().RemoveStereo(); }));
     stereo_->setObjectName(QStringLiteral("Stereot"));
     stereo_->setGeometry(RowIn(kInstalledPanel, kShopCategoryCount));
     stereo_->setFont(style::Font(13));
@@ -282,25 +274,11 @@ void PartsShopScreen::BuildListsColumn() {
         connect(list, &QComboBox::activated, this, [this, code](int index) {
             const auto& shown = listsShown_[code - 1];
             if (index < 0 || index >= static_cast<int>(shown.size())) return;
-            game_.SelectShopItem(code, shown[index]);
-            changed_();
+            game_.PartsShop().SelectItem(code, shown[index]);
+            Changed();
         });
         lists_[code - 1] = list;
     }
-}
-
-QPushButton* PartsShopScreen::AddButton(const QString& text, const char* name, QRect geometry,
-                                        void (Game::*action)()) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    connect(b, &QPushButton::clicked, this, [this, action] {
-        (game_.*action)();
-        changed_();
-    });
-    return b;
 }
 
 void PartsShopScreen::BuildPictureColumn() {
@@ -310,7 +288,7 @@ void PartsShopScreen::BuildPictureColumn() {
     picture_->setAlignment(Qt::AlignCenter);
 
     selected_ = new QLabel(this);
-    selected_->setObjectName(QStringLiteral("text2"));
+    selected_->setObjectName(QStringLiteral("Valittu"));
     selected_->setGeometry(kSelected);
     selected_->setFont(style::Font(14, true));
     selected_->setAlignment(Qt::AlignCenter);
@@ -335,15 +313,18 @@ void PartsShopScreen::BuildPictureColumn() {
     auto_->setToolTip(QStringLiteral("Asentaa osat suoraan oston yhteydessä."));
     auto_->setCursor(Qt::PointingHandCursor);
     connect(auto_, &QCheckBox::clicked, this, [this](bool on) {
-        game_.Shop.AutoInstall = on;
-        changed_();
+        game_.PartsShop().SetAutoInstall(on);
+        Changed();
     });
 
-    buy_ = AddButton(QStringLiteral("Osta"), "Command10", kBuyButton, &Game::BuyPart);
-    sell_ = AddButton(QStringLiteral("Myy"), "Command25", kSellButton, &Game::SellPart);
-    install_ = AddButton(QStringLiteral("Asenna osa"), "Command28", kInstallButton, &Game::InstallFromStock);
-    advertise_ = AddButton(QStringLiteral("Lehteen myyntiin"), "Command6", kAdvertiseButton, &Game::AdvertisePart);
-    close_ = AddButton(QStringLiteral("Sulje"), "Command9", kCloseButton, &Game::ClosePartsShop);
+    PartsShop& shop = game_.PartsShop();
+    buy_ = AddActionButton(QStringLiteral("Osta"), kBuyButton, [&shop] { shop.Buy(); }, "Osta");
+    sell_ = AddActionButton(QStringLiteral("Myy"), kSellButton, [&shop] { shop.Sell(); }, "Myy");
+    install_ = AddActionButton(QStringLiteral("Asenna osa"), kInstallButton, [&shop] { shop.InstallFromStock(); },
+                               "AsennaOsa");
+    advertise_ = AddActionButton(QStringLiteral("Lehteen myyntiin"), kAdvertiseButton, [&shop] { shop.Advertise(); },
+                                 "Lehteen");
+    close_ = AddActionButton(QStringLiteral("Sulje"), kCloseButton, [&shop] { shop.Close(); }, "Sulje");
 }
 
 void PartsShopScreen::BuildStockColumn() {
@@ -359,8 +340,8 @@ void PartsShopScreen::BuildStockColumn() {
     stock_->setCursor(Qt::PointingHandCursor);
     // Every click counts, the selected row's too: each one makes the shop a new offer.
     connect(stock_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        game_.SelectStockItem(stock_->row(item));
-        changed_();
+        game_.PartsShop().SelectStockItem(stock_->row(item));
+        Changed();
     });
 }
 
@@ -375,7 +356,7 @@ void PartsShopScreen::BuildAskingPanel() {
     asking_->setGraphicsEffect(shadow);
 
     auto* title = new QLabel(QStringLiteral("Paljonko pyydät osasta?"), asking_);
-    title->setObjectName(QStringLiteral("Label18"));
+    title->setObjectName(QStringLiteral("AskTitle"));
     title->setGeometry(kAskTitle);
     title->setFont(style::Font(14, true));
     title->setProperty("role", QStringLiteral("figure"));
@@ -384,7 +365,7 @@ void PartsShopScreen::BuildAskingPanel() {
     rule->setStyleSheet(QStringLiteral("background: #3a4458; border: none;"));
 
     auto* caption = new QLabel(QStringLiteral("Hinta:"), asking_);
-    caption->setObjectName(QStringLiteral("Label17"));
+    caption->setObjectName(QStringLiteral("AskCaption"));
     caption->setGeometry(kAskCaption);
     caption->setFont(style::Font(14, true));
 
@@ -397,8 +378,8 @@ void PartsShopScreen::BuildAskingPanel() {
     askingPrice_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), askingPrice_));
     connect(askingPrice_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        game_.Shop.AskingPrice = text.toStdString();
-        changed_();
+        game_.PartsShop().SetAskingPrice(text.toStdString());
+        Changed();
     });
 
     auto* unit = new QLabel(QStringLiteral("mk"), asking_);
@@ -406,15 +387,8 @@ void PartsShopScreen::BuildAskingPanel() {
     unit->setFont(style::Font(14, true));
     unit->setProperty("role", QStringLiteral("caption"));
 
-    confirm_ = new QPushButton(QStringLiteral("Valmis"), asking_);
-    confirm_->setObjectName(QStringLiteral("Command30"));
-    confirm_->setGeometry(kAskConfirm);
-    confirm_->setFont(style::Font(14, true));
-    confirm_->setCursor(Qt::PointingHandCursor);
-    auto done = [this] {
-        game_.ConfirmAdvert();
-        changed_();
-    };
+    confirm_ = AddButton(asking_, QStringLiteral("Valmis"), kAskConfirm, "Valmis");
+    auto done = Act([this] { game_.PartsShop().ConfirmAdvert(); });
     connect(confirm_, &QPushButton::clicked, this, done);
     connect(askingPrice_, &QLineEdit::returnPressed, this, done);
 
@@ -431,20 +405,19 @@ QComboBox* PartsShopScreen::ShopList(int code) const {
 
 QLabel* PartsShopScreen::StereoLabel() const { return stereo_; }
 
+void PartsShopScreen::hideEvent(QHideEvent* e) {
+    open_ = false;
+    GameScreen::hideEvent(e);
+}
+
 void PartsShopScreen::Sync() {
-    const bool open = game_.IsVisible(Screen::Tekniikka);
-    SyncTimer(open);
-    if (!open) {
-        open_ = false;
-        return;
-    }
     const bool opening = !open_;
     open_ = true;
 
-    const auto& shop = game_.Shop;
+    const PartsShopState& shop = game_.PartsShop().State();
     SyncLabels();
-    const bool hasStereo = !shop.Stereo.empty();
-    SetText(stereo_, QString::fromStdString(shop.Stereo));
+    const bool hasStereo = game_.CarExtras().State().Stereo;
+    SetText(stereo_, hasStereo ? Text(kStereoName) : QString());
     if (stereo_->isVisible() != hasStereo) stereo_->setVisible(hasStereo);
     SyncLists(opening);
     SyncPicture();
@@ -459,13 +432,13 @@ void PartsShopScreen::Sync() {
 }
 
 void PartsShopScreen::SyncLabels() {
-    for (int i = 0; i < kShopCategoryCount; ++i) SetText(installed_[i], QString::fromStdString(game_.Shop.Labels[i]));
+    for (int i = 0; i < kShopCategoryCount; ++i) SetText(installed_[i], QString::fromStdString(game_.PartsShop().State().Labels[static_cast<std::size_t>(i)]));
 }
 
 void PartsShopScreen::SyncLists(bool opening) {
     for (int code = 1; code <= kShopCategoryCount; ++code) {
         QComboBox* list = lists_[code - 1];
-        const auto& items = game_.ShopList(code);
+        const auto& items = game_.PartsShop().List(code);
         auto& shown = listsShown_[code - 1];
         if (items != shown) {
             const QSignalBlocker block(list);
@@ -485,13 +458,13 @@ void PartsShopScreen::SyncLists(bool opening) {
             const QSignalBlocker block(list);
             list->setCurrentIndex(-1);
         }
-        const bool enabled = game_.ShopListEnabled(code);
+        const bool enabled = game_.PartsShop().ListEnabled(code);
         if (list->isEnabled() != enabled) list->setEnabled(enabled);
     }
 }
 
 void PartsShopScreen::SyncPicture() {
-    const int code = game_.Shop.PictureCode;
+    const int code = game_.PartsShop().State().PictureCode;
     if (code == pictureShown_) return;
     pictureShown_ = code;
     const ShopCategory* category = ShopCategoryOf(code);
@@ -507,14 +480,15 @@ void PartsShopScreen::SyncPicture() {
 }
 
 void PartsShopScreen::SyncStock() {
-    const auto& inventory = game_.Career.PartsInventory;
+    const auto& inventory = game_.Career().PartsInventory;
+    const int selected = game_.PartsShop().State().StockIndex;
     const QSignalBlocker block(stock_);
     if (inventory != stockShown_) {
         stock_->clear();
         for (const auto& name : inventory) stock_->addItem(QString::fromStdString(name));
         stockShown_ = inventory;
     }
-    const int row = game_.Shop.StockIndex >= 0 && game_.Shop.StockIndex < stock_->count() ? game_.Shop.StockIndex : -1;
+    const int row = selected >= 0 && selected < stock_->count() ? selected : -1;
     if (stock_->currentRow() != row || (row < 0 && !stock_->selectedItems().isEmpty())) {
         stock_->setCurrentRow(row);
         if (row < 0) stock_->clearSelection();
@@ -523,9 +497,9 @@ void PartsShopScreen::SyncStock() {
 }
 
 void PartsShopScreen::SyncAskingPanel() {
-    const bool shown = game_.Shop.AskingPanelShown;
-    const QString price = QString::fromStdString(game_.Shop.AskingPrice);
-    if (askingPrice_->text() != price) askingPrice_->setText(price);
+    const PartsShopState& shop = game_.PartsShop().State();
+    const bool shown = shop.AskingPanelShown;
+    SetText(askingPrice_, QString::fromStdString(shop.AskingPrice));
     if (asking_->isVisible() == shown) return;
     asking_->setVisible(shown);
     if (shown) {
@@ -536,19 +510,9 @@ void PartsShopScreen::SyncAskingPanel() {
     }
 }
 
-void PartsShopScreen::SyncTimer(bool open) {
-    if (open && game_.Shop.TimerRunning) {
-        if (!timer_.isActive()) timer_.start();
-    } else if (timer_.isActive()) {
-        timer_.stop();
-    }
-}
-
 void PartsShopScreen::Tick() {
-    // A message box of the shop is still up: nothing may move under it.
-    if (QApplication::activeModalWidget()) return;
-    if (!game_.IsVisible(Screen::Tekniikka) || !game_.Shop.TimerRunning) return SyncTimer(false);
-    game_.PartsShopTick();
+    if (!game_.Screens().IsVisible(Screen::Tekniikka)) return;
+    game_.PartsShop().Tick();
     SyncLabels();
 }
 

@@ -12,22 +12,21 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "cars/parts_catalogue.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
 class RemovalLabel;
 
-class PartsShopScreen : public QWidget {
+class PartsShopScreen : public GameScreen {
     Q_OBJECT
 public:
-    PartsShopScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    void Sync();
+    PartsShopScreen(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
     // By category code 1..14.
     QLabel* InstalledLabel(int code) const;
@@ -47,10 +46,11 @@ public:
     QFrame* AskingPanel() const { return asking_; }
     QLineEdit* AskingPriceBox() const { return askingPrice_; }
     QPushButton* ConfirmButton() const { return confirm_; }
-    QTimer& RefreshTimer() { return timer_; }
+    QTimer& RefreshTimer() { return labelTimer_->Timer(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void BuildHeading();
@@ -59,20 +59,15 @@ private:
     void BuildPictureColumn();
     void BuildStockColumn();
     void BuildAskingPanel();
-    QPushButton* AddButton(const QString& text, const char* name, QRect geometry, void (Game::*action)());
     void SyncLabels();
     void SyncLists(bool opening);
     void SyncPicture();
     void SyncStock();
     void SyncAskingPanel();
-    void SyncTimer(bool open);
     void Tick();
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
-    QTimer timer_;
+    TimerBinding* labelTimer_ = nullptr;
     bool open_ = false;  // whether the last sync saw the shop open
 
     QLabel* heading_ = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "state/career_state.h"
 #include "ui/game_screen.h"
 
 namespace kirivo::ui {

@@ -92,14 +92,14 @@ HubScreen::HubScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, pa
                         QRect(kInfoPanel.x() + 10, kInfoPanel.bottom() - 40, 195, 30), 13, true, "warning");
 
     // The refresh keeps the money, the date and the power up with the career.
-    BindTimer(game_.Hub().State().RefreshTimer, Act([this] { game_.Hub().Tick(); }));
+    refreshTimer_ = &BindTimer(game_.Hub().State().RefreshTimer, Act([this] { game_.Hub().Tick(); }));
 
     Sync();
 }
 
 QLineEdit* HubScreen::AddFigure(int row, const QString& caption, const QString& tooltip) {
     int y = kFiguresPanel.y() + 14 + row * kFigureRowStep;
-    AddLabel(caption, QRect(kFiguresPanel.x() + 12, y, 110, 24), 13, true, "caption");
+    AddLabel(this, caption, QRect(kFiguresPanel.x() + 12, y, 110, 24), 13, true, "caption");
     auto* box = new QLineEdit(this);
     box->setGeometry(kFigureBoxX, y, 80, 24);
     box->setReadOnly(true);

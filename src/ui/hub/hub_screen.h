@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "cars/car_id.h"
 #include "hub/hub.h"
 #include "ui/game_screen.h"
 #include "ui/picture_button.h"
@@ -29,6 +30,7 @@ public:
     QLabel* LevelLabel() const { return level_; }
     QLabel* CheaterLabel() const { return cheater_; }
     QListWidget* CareerLog() const { return log_; }
+    QTimer& RefreshTimer() { return refreshTimer_->Timer(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -54,6 +56,7 @@ private:
     QLabel* cheater_ = nullptr;
     QLabel* season_ = nullptr;
     QListWidget* log_ = nullptr;
+    TimerBinding* refreshTimer_ = nullptr;
 };
 
 }  // namespace kirivo::ui

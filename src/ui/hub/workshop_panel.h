@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "state/career_state.h"
 #include "ui/game_screen.h"
 
 namespace kirivo::ui {

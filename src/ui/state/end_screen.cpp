@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "state/end_of_game.h"
 #include "ui/state/saves_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -29,8 +31,7 @@ void PaintPanel(QPainter& p, const QRectF& r) {
 
 }  // namespace
 
-EndScreen::EndScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+EndScreen::EndScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,30 +58,11 @@ EndScreen::EndScreen(Game& game, Pictures& pictures, std::function<void()> chang
     missed_->setProperty("role", QStringLiteral("warning"));
     missed_->hide();
 
-    quit_ = AddButton(QStringLiteral("Lopeta peli"), kQuitButton);
-    continue_ = AddButton(QStringLiteral("Jatka pelaamista eri tasolla"), kContinueButton);
-    connect(quit_, &QPushButton::clicked, this, [this] {
-        game_.EndQuit();
-        changed_();
-    });
-    connect(continue_, &QPushButton::clicked, this, [this] {
-        game_.ContinueAtHarderLevel();
-        changed_();
-    });
+    quit_ = AddActionButton(QStringLiteral("Lopeta peli"), kQuitButton, [this] { game_.EndOfGame().Quit(); });
+    continue_ = AddActionButton(QStringLiteral("Jatka pelaamista eri tasolla"), kContinueButton,
+                                [this] { game_.EndOfGame().ContinueAtHarderLevel(); });
 
     Sync();
-}
-
-QPushButton* EndScreen::AddButton(const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, this);
-    b->setGeometry(geometry);
-    // The longer caption takes a smaller type than the others rather than being cut.
-    const int room = geometry.width() - 24;  // the style sheet's padding and border
-    int size = 14;
-    while (size > 10 && QFontMetrics(style::Font(size, true)).horizontalAdvance(text) > room) --size;
-    b->setFont(style::Font(size, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
 }
 
 void EndScreen::FitText() {
@@ -95,12 +77,12 @@ void EndScreen::FitText() {
 }
 
 void EndScreen::Sync() {
-    const QString text = QString::fromStdString(game_.End.Text);
+    const QString text = QString::fromStdString(game_.EndOfGame().State().Text);
     if (text_->text() != text) {
         text_->setText(text);
         FitText();
     }
-    missed_->setVisible(game_.End.MissedTheBoard);
+    missed_->setVisible(game_.EndOfGame().State().MissedTheBoard);
 }
 
 void EndScreen::paintEvent(QPaintEvent*) {

@@ -4,20 +4,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
-class EndScreen : public QWidget {
+class EndScreen : public GameScreen {
     Q_OBJECT
 public:
-    // `changed` runs after every event that may have changed the game.
-    EndScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    // Makes every widget show what the game holds.
-    void Sync();
+    EndScreen(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
     QLabel* Title() const { return title_; }
     QLabel* ClosingText() const { return text_; }
@@ -29,13 +25,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPushButton* AddButton(const QString& text, QRect geometry);
     // The largest type in which the whole text fits its panel.
     void FitText();
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     QLabel* title_ = nullptr;
     QLabel* text_ = nullptr;

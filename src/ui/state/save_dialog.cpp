@@ -4,10 +4,11 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "state/saves_state.h"
+#include "state/save_dialog.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/state/saves_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -16,12 +17,6 @@ using namespace saves_layout;
 namespace {
 
 constexpr int kPreviewCaptionWidth = 70;
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
 
 QString DialogSheet() {
     return style::WidgetSheet() + QStringLiteral(
@@ -35,16 +30,16 @@ QString DialogSheet() {
 
 }  // namespace
 
-SaveDialog::SaveDialog(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+SaveDialog::SaveDialog(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setObjectName(QStringLiteral("Asetukset"));
     setFixedSize(kDialog.size());
+    move(kDialog.topLeft());
     setStyleSheet(DialogSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
     background_ = pictures_.Get(QStringLiteral("kuvat/tilanne.jpg"), kDialog.size());
 
     // Inside the picture's header plate, clear of its frame.
-    AddLabel(QStringLiteral("Kirivon tilanteet :"), kDialogHeader.adjusted(12, 0, -12, 0), 20, true)
+    AddLabel(this, QStringLiteral("Kirivon tilanteet :"), kDialogHeader.adjusted(12, 0, -12, 0), 20, true)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     files_ = new QListWidget(this);
@@ -54,66 +49,45 @@ SaveDialog::SaveDialog(Game& game, Pictures& pictures, std::function<void()> cha
     files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files_->setCursor(Qt::PointingHandCursor);
     connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        game_.PreviewSave(item->text().toStdString());
-        changed_();
+        game_.SaveDialog().Preview(item->text().toStdString());
+        Changed();
     });
     // A double click is a quicker way to open the file it points at.
     connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        game_.PreviewSave(item->text().toStdString());
-        game_.LoadCareer();
-        changed_();
+        game_.SaveDialog().Preview(item->text().toStdString());
+        game_.SaveDialog().Load();
+        Changed();
     });
 
-    AddLabel(QStringLiteral("Tilanteen nimi :"), kNameCaption, 13, true, "caption");
+    AddLabel(this, QStringLiteral("Tilanteen nimi :"), kNameCaption, 13, true, "caption");
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Nimi"));
     name_->setGeometry(kNameBox);
     name_->setFont(style::Font(15, true));
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { NameEdited(text); });
 
-    previewName_ = AddLabel(QString(), kPreviewName, 16, true);
-    previewName_->setTextFormat(Qt::PlainText);
+    previewName_ = AddLabel(this, QString(), kPreviewName, 16, true);
     previewCar_ = new QLabel(this);
     previewCar_->setGeometry(kPreviewCar);
     previewCar_->setAlignment(Qt::AlignCenter);
-    previewMoney_ = AddLabel(QString(), kPreviewMoney, 18, true, "figure");
-    AddLabel(QStringLiteral("HP:"), QRect(kPreviewHp.topLeft(), QSize(kPreviewCaptionWidth, kPreviewHp.height())), 14,
+    previewMoney_ = AddLabel(this, QString(), kPreviewMoney, 18, true, "figure");
+    AddLabel(this, QStringLiteral("HP:"), QRect(kPreviewHp.topLeft(), QSize(kPreviewCaptionWidth, kPreviewHp.height())), 14,
              true, "caption");
-    previewHp_ = AddLabel(QString(), kPreviewHp.adjusted(kPreviewCaptionWidth, 0, 0, 0), 15, true, "figure");
-    AddLabel(QStringLiteral("Divari:"),
+    previewHp_ = AddLabel(this, QString(), kPreviewHp.adjusted(kPreviewCaptionWidth, 0, 0, 0), 15, true, "figure");
+    AddLabel(this, QStringLiteral("Divari:"),
              QRect(kPreviewDivision.topLeft(), QSize(kPreviewCaptionWidth, kPreviewDivision.height())), 14, true,
              "caption");
-    previewDivision_ = AddLabel(QString(), kPreviewDivision.adjusted(kPreviewCaptionWidth, 0, 0, 0), 15, true,
+    previewDivision_ = AddLabel(this, QString(), kPreviewDivision.adjusted(kPreviewCaptionWidth, 0, 0, 0), 15, true,
                                 "figure");
 
-    open_ = AddButton(QStringLiteral("Avaa tilanne"), "Avaa", kOpenButton, &Game::LoadCareer);
-    save_ = AddButton(QStringLiteral("Tallenna tilanne"), "Tallenna", kSaveButton, &Game::SaveCareer);
-    delete_ = AddButton(QStringLiteral("Poista tilanne"), "Poista", kDeleteButton, &Game::DeleteSave);
-    new_ = AddButton(QStringLiteral("Aloita uusi tilanne"), "Uusi", kNewButton, &Game::StartOverFromSaves);
-    close_ = AddButton(QStringLiteral("Sulje"), "Sulje", kCloseButton, &Game::CloseSaveDialog);
+    kirivo::SaveDialog& dialog = game_.SaveDialog();
+    open_ = AddActionButton(QStringLiteral("Avaa tilanne"), kOpenButton, [&dialog] { dialog.Load(); }, "Avaa");
+    save_ = AddActionButton(QStringLiteral("Tallenna tilanne"), kSaveButton, [&dialog] { dialog.Save(); }, "Tallenna");
+    delete_ = AddActionButton(QStringLiteral("Poista tilanne"), kDeleteButton, [&dialog] { dialog.Delete(); }, "Poista");
+    new_ = AddActionButton(QStringLiteral("Aloita uusi tilanne"), kNewButton, [&dialog] { dialog.StartOver(); }, "Uusi");
+    close_ = AddActionButton(QStringLiteral("Sulje"), kCloseButton, [&dialog] { dialog.Close(); }, "Sulje");
 
     Sync();
-}
-
-QLabel* SaveDialog::AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role) {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(geometry);
-    label->setFont(style::Font(pixelSize, bold));
-    if (role) label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
-QPushButton* SaveDialog::AddButton(const QString& text, const char* name, QRect geometry, void (Game::*click)()) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    connect(b, &QPushButton::clicked, this, [this, click] {
-        (game_.*click)();
-        changed_();
-    });
-    return b;
 }
 
 void SaveDialog::NameEdited(const QString& typed) {
@@ -121,22 +95,23 @@ void SaveDialog::NameEdited(const QString& typed) {
     // may put a longer name in it ("….sav"), which must show whole and can
     // still be shortened. So a full box refuses a keystroke and a paste is cut.
     QString text = typed;
-    const QString before = Text(game_.Saves.NameBox);
+    const QString before = Text(game_.SaveDialog().State().NameBox);
     if (text.size() > kSaveNameMaxLength && text.size() > before.size()) {
         const int cursor = name_->cursorPosition() - static_cast<int>(text.size() - before.size());
         text = before.size() >= kSaveNameMaxLength ? before : text.left(kSaveNameMaxLength);
         name_->setText(text);
         name_->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(text.size())));
     }
-    game_.SetSaveName(text.toStdString());
-    changed_();
+    game_.SaveDialog().SetName(text.toStdString());
+    Changed();
 }
 
 void SaveDialog::SyncList() {
-    const auto& names = game_.Saves.Files;
+    const SaveDialogState& s = game_.SaveDialog().State();
+    const auto& names = s.Files;
     bool same = files_->count() == static_cast<int>(names.size());
     for (int i = 0; same && i < files_->count(); ++i) same = files_->item(i)->text() == Text(names[i]);
-    const QString boxName = Text(game_.Saves.NameBox);
+    const QString boxName = Text(s.NameBox);
     if (!same) {
         const QSignalBlocker block(files_);
         files_->clear();
@@ -157,10 +132,9 @@ void SaveDialog::SyncList() {
 }
 
 void SaveDialog::Sync() {
-    const SaveDialogState& s = game_.Saves;
+    const SaveDialogState& s = game_.SaveDialog().State();
     SyncList();
-    const QString boxName = Text(s.NameBox);
-    if (name_->text() != boxName) name_->setText(boxName);
+    SetText(name_, Text(s.NameBox));
 
     const SavePreview& preview = s.Preview;
     SetText(previewName_, Text(preview.Name));

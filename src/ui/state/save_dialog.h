@@ -6,20 +6,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "cars/car_id.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
-class SaveDialog : public QWidget {
+class SaveDialog : public GameScreen {
     Q_OBJECT
 public:
-    // `changed` runs after every event that may have changed the game.
-    SaveDialog(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    // Makes every widget show what the game holds.
-    void Sync();
+    SaveDialog(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
     QListWidget* FileList() const { return files_; }
     QLineEdit* NameBox() const { return name_; }
@@ -38,14 +35,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QLabel* AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role = nullptr);
-    QPushButton* AddButton(const QString& text, const char* name, QRect geometry, void (Game::*click)());
     void NameEdited(const QString& text);
     void SyncList();
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     QListWidget* files_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "state/top_ten.h"
 #include "ui/state/saves_layout.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace kirivo::ui {
 
@@ -18,23 +20,17 @@ constexpr int kTitleLargest = 19;
 constexpr int kTitleMargin = 40;
 constexpr int kColumnPadding = 8;  // keeps the name and the score off the plate's edges
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 QRect RowRect(int i) { return QRect(kRowLeft, kRowTop + i * kRowStep, kRowWidth, kRowHeight); }
 
 }  // namespace
 
-TopTenScreen::TopTenScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures), changed_(std::move(changed)) {
+TopTenScreen::TopTenScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(kBoard.size());
+    move(kBoard.topLeft());
     setStyleSheet(style::WidgetSheet());
     background_ = pictures_.Get(QStringLiteral("kuvat/kunniataulu.jpg"), kBoard.size());
 
-    title_ = AddLabel(QStringLiteral("Kunniataulukko Top 10 Kuljettajat"), kBoardTitle, kTitleLargest, true, "figure");
+    title_ = AddLabel(this, QStringLiteral("Kunniataulukko Top 10 Kuljettajat"), kBoardTitle, kTitleLargest, true, "figure");
     title_->setAlignment(Qt::AlignCenter);
     // The title stays inside the picture's frame, clear of its corner ornaments.
     for (int size = kTitleLargest; size > 12; --size) {
@@ -42,19 +38,19 @@ TopTenScreen::TopTenScreen(Game& game, Pictures& pictures, std::function<void()>
         if (QFontMetrics(title_->font()).horizontalAdvance(title_->text()) <= kBoardTitle.width() - kTitleMargin) break;
     }
     // One label for the whole heading: its spaces are the game's own.
-    heading_ = AddLabel(QStringLiteral("  Sija         Kuljettajan nimi            Pisteet"), kBoardHeading, 13, true,
+    heading_ = AddLabel(this, QStringLiteral("  Sija         Kuljettajan nimi            Pisteet"), kBoardHeading, 13, true,
                         "caption");
 
     for (int i = 0; i < 10; ++i) {
         const QRect r = RowRect(i);
         Row& row = rows_[i];
-        row.Place = AddLabel(QString::number(i + 1), QRect(r.x(), r.y(), kPlaceWidth, r.height()), kRowFont, true);
+        row.Place = AddLabel(this, QString::number(i + 1), QRect(r.x(), r.y(), kPlaceWidth, r.height()), kRowFont, true);
         row.Place->setAlignment(Qt::AlignCenter);
-        row.Name = AddLabel(QString(),
+        row.Name = AddLabel(this, QString(),
                             QRect(r.x() + kPlaceWidth + kColumnPadding, r.y(),
                                   r.width() - kPlaceWidth - kScoreWidth - 2 * kColumnPadding, r.height()),
                             kRowFont, false);
-        row.Score = AddLabel(QString(),
+        row.Score = AddLabel(this, QString(),
                              QRect(r.right() + 1 - kScoreWidth, r.y(), kScoreWidth - kColumnPadding, r.height()),
                              kRowFont, true);
         row.Score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,49 +59,24 @@ TopTenScreen::TopTenScreen(Game& game, Pictures& pictures, std::function<void()>
     const QString caption = QStringLiteral("Tilanteessa:");
     const QFont currentFont = style::Font(14, true);
     const int captionWidth = QFontMetrics(currentFont).horizontalAdvance(caption) + 6;
-    auto* current = AddLabel(caption, QRect(kCurrentLine.topLeft(), QSize(captionWidth, kCurrentLine.height())), 14,
+    auto* current = AddLabel(this, caption, QRect(kCurrentLine.topLeft(), QSize(captionWidth, kCurrentLine.height())), 14,
                              true, "caption");
     current->setFont(currentFont);
     const int scoreLeft = kRowLeft + kRowWidth - kScoreWidth;
-    currentName_ = AddLabel(QString(),
+    currentName_ = AddLabel(this, QString(),
                             QRect(kCurrentLine.x() + captionWidth + 4, kCurrentLine.y(),
                                   scoreLeft - kCurrentLine.x() - captionWidth - 4, kCurrentLine.height()),
                             14, true);
-    currentScore_ = AddLabel(QString(),
+    currentScore_ = AddLabel(this, QString(),
                              QRect(scoreLeft, kCurrentLine.y(), kScoreWidth - kColumnPadding, kCurrentLine.height()),
                              14, true, "figure");
     currentScore_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    legend_ = AddLabel(QStringLiteral("* = Huijannut pelissä"), kLegend, 12, false, "caption");
+    legend_ = AddLabel(this, QStringLiteral("* = Huijannut pelissä"), kLegend, 12, false, "caption");
 
-    clear_ = AddButton(QStringLiteral("Tyhjennä"), kClearButton);
-    close_ = AddButton(QStringLiteral("Sulje"), kBoardClose);
-    connect(clear_, &QPushButton::clicked, this, [this] {
-        game_.ClearTopTen();
-        changed_();
-    });
-    connect(close_, &QPushButton::clicked, this, [this] {
-        game_.CloseTopTen();
-        changed_();
-    });
+    clear_ = AddActionButton(QStringLiteral("Tyhjennä"), kClearButton, [this] { game_.TopTen().Clear(); });
+    close_ = AddActionButton(QStringLiteral("Sulje"), kBoardClose, [this] { game_.TopTen().Close(); });
 
     Sync();
-}
-
-QLabel* TopTenScreen::AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role) {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(geometry);
-    label->setFont(style::Font(pixelSize, bold));
-    label->setTextFormat(Qt::PlainText);
-    if (role) label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
-QPushButton* TopTenScreen::AddButton(const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, this);
-    b->setGeometry(geometry);
-    b->setFont(style::Font(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
 }
 
 void TopTenScreen::Light(int row, bool lit) {
@@ -119,7 +90,7 @@ void TopTenScreen::Light(int row, bool lit) {
 }
 
 void TopTenScreen::Sync() {
-    const auto& board = game_.TopTen;
+    const TopTenState& board = game_.TopTen().State();
     for (int i = 0; i < 10; ++i) {
         SetText(rows_[i].Name, Text(board.Table.Names[i]));
         SetText(rows_[i].Score, Text(board.Table.Scores[i]));

@@ -5,20 +5,16 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 
-#include "game.h"
-#include "ui/pictures.h"
+#include "ui/game_screen.h"
 
 namespace kirivo::ui {
 
-class TopTenScreen : public QWidget {
+class TopTenScreen : public GameScreen {
     Q_OBJECT
 public:
-    // `changed` runs after every event that may have changed the game.
-    TopTenScreen(Game& game, Pictures& pictures, std::function<void()> changed, QWidget* parent = nullptr);
-    // Makes every widget show what the game holds.
-    void Sync();
+    TopTenScreen(const ScreenKit& kit, QWidget* parent);
+    void Sync() override;
 
     QLabel* Title() const { return title_; }
     QLabel* Heading() const { return heading_; }
@@ -43,13 +39,8 @@ private:
         QLabel* Name = nullptr;
         QLabel* Score = nullptr;
     };
-    QLabel* AddLabel(const QString& text, QRect geometry, int pixelSize, bool bold, const char* role = nullptr);
-    QPushButton* AddButton(const QString& text, QRect geometry);
     void Light(int row, bool lit);
 
-    Game& game_;
-    Pictures& pictures_;
-    std::function<void()> changed_;
     QPixmap background_;
     QLabel* title_ = nullptr;
     QLabel* heading_ = nullptr;
