@@ -24,7 +24,7 @@ TEST(PartsCatalogue, EveryCategoryHoldsItsPartsInShopOrder) {
     EXPECT_EQ(CataloguePartsOf(14).back().Name, "Konin säädettävä");
     // Every tyre has its life and mark width.
     for (const CataloguePart& tyre : CataloguePartsOf(12)) EXPECT_NE(TyreFiguresOf(tyre.Name), nullptr) << tyre.Name;
-    EXPECT_EQ(ShopCategoryOf(9)->List, "Combo11");
+    EXPECT_EQ(ShopCategoryOf(9)->Title, "Pakosarjat");
     EXPECT_EQ(ShopCategoryOf(10)->Title, "Putkistot");
 }
 

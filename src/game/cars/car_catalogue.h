@@ -68,12 +68,12 @@ std::string_view CarKeyOf(CarId id);
 
 // The six lists of upgrades the parts shop offers for a car.
 struct UpgradeLists {
-    std::vector<std::string> Engines;      // Combo1
-    std::vector<std::string> Heads;        // Combo2
-    std::vector<std::string> FuelSystems;  // Combo4
-    std::vector<std::string> Gearboxes;    // Combo5
-    std::vector<std::string> Turbos;       // Combo7
-    std::vector<std::string> Coolers;      // Combo8
+    std::vector<std::string> Engines;
+    std::vector<std::string> Heads;
+    std::vector<std::string> FuelSystems;
+    std::vector<std::string> Gearboxes;
+    std::vector<std::string> Turbos;
+    std::vector<std::string> Coolers;
     bool operator==(const UpgradeLists&) const = default;
 };
 

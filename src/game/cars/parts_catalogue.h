@@ -17,7 +17,6 @@ constexpr int kShopCategoryCount = 14;
 struct ShopCategory {
     int Code;
     PartKind Field;                     // the installed part it holds
-    std::string_view List;              // the shop list's own name ("Combo1")
     std::string_view Title;             // the list's shown text and tooltip ("Moottorit")
     std::string_view Picture;           // the picture of the category ("Moottorik")
     std::string_view RemovalLabel;      // the installed part's label ("Moottorip")

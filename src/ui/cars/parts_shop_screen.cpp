@@ -260,7 +260,7 @@ void PartsShopScreen::BuildListsColumn() {
     for (int code = 1; code <= kShopCategoryCount; ++code) {
         const ShopCategory* category = ShopCategoryOf(code);
         auto* list = new ShopListBox(this);
-        list->setObjectName(Text(category->List));
+        list->setObjectName(Text(category->Title));
         list->setGeometry(RowIn(kListsPanel, code - 1));
         list->setFont(style::Font(12));
         // The plain item painter, so the popup takes the rows' look from the style sheet.

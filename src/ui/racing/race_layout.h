@@ -76,7 +76,7 @@ constexpr QRect TableRow(const QRect& panel, int i) {
 constexpr QRect kRivalFrame(20, 440, 250, 140);      // `vastus`
 constexpr QRect kLongRivalFrame(290, 440, 250, 140);  // `Vastus2`
 constexpr QRect kSabotageButton(580, 450, 190, 36);   // `Sabo`
-constexpr QRect kInfoButton(580, 494, 190, 36);       // `Command16`
-constexpr QRect kTablesCloseButton(580, 538, 190, 36);  // `Command13`
+constexpr QRect kInfoButton(580, 494, 190, 36);       // the rivals' figures for 50
+constexpr QRect kTablesCloseButton(580, 538, 190, 36);
 
 }  // namespace kirivo::ui::race_layout
