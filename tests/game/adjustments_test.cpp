@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "cars/adjustments.h"
 #include "cars/parts_catalogue.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
 #include "tuning_support.h"
 
 namespace kirivo {

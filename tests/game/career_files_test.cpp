@@ -4,8 +4,16 @@
 
 #include <fstream>
 
+#include "cars/adjustments.h"
 #include "cars/car_catalogue.h"
+#include "cars/dealer.h"
+#include "cars/performance.h"
 #include "common/asset_path.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
+#include "state/end_of_game.h"
+#include "state/garage.h"
+#include "state/save_dialog.h"
 #include "state/save_file.h"
 #include "state/top_ten.h"
 #include "tuning_support.h"

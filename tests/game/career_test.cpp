@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hub/hub.h"
+#include "shell/start_screen.h"
 #include "state/career_reset.h"
+#include "state/end_of_game.h"
 #include "test_support.h"
 
 namespace kirivo {

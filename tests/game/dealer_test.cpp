@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
 #include "cars/dealer.h"
+#include "economy/news.h"
+#include "hub/cheats.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
+#include "state/top_ten.h"
 #include "test_support.h"
 
 namespace kirivo {

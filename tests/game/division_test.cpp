@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "economy/magazine.h"
+#include "hub/hub.h"
 #include "race_support.h"
 #include "racing/division_season.h"
+#include "racing/points_tables.h"
+#include "racing/quarter_mile.h"
 #include "state/division.h"
 
 namespace kirivo {

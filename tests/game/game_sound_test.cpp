@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hub/hub.h"
 #include "shell/sound_tables.h"
 #include "test_support.h"
 

@@ -2,6 +2,9 @@
 
 #include "common/text_code_page.h"
 #include "hub/cheats.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
+#include "state/garage.h"
 #include "test_support.h"
 
 namespace kirivo {

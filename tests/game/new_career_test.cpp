@@ -2,6 +2,8 @@
 
 #include "cars/car_catalogue.h"
 #include "common/text_code_page.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
 #include "state/settings_files.h"
 #include "test_support.h"
 

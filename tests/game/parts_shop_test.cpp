@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
 #include "cars/parts_catalogue.h"
+#include "cars/parts_shop.h"
+#include "economy/magazine.h"
+#include "economy/news.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
 #include "tuning_support.h"
 
 namespace kirivo {

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <tuple>
 
-#include "race_support.h"
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
 #include "common/rounding.h"
+#include "economy/news.h"
+#include "race_support.h"
 #include "racing/quarter_mile.h"
 
 namespace kirivo {

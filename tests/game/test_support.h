@@ -9,27 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cars/adjustments.h"
-#include "cars/car_extras.h"
-#include "cars/dealer.h"
-#include "cars/parts_shop.h"
-#include "cars/performance.h"
 #include "common/host.h"
 #include "common/random.h"
-#include "economy/magazine.h"
-#include "economy/news.h"
 #include "game.h"
-#include "hub/hub.h"
-#include "hub/workshop.h"
-#include "racing/division_season.h"
-#include "racing/points_tables.h"
-#include "racing/quarter_mile.h"
+#include "state/career_state.h"
 #include "shell/game_sound.h"
-#include "shell/start_screen.h"
-#include "state/end_of_game.h"
-#include "state/garage.h"
-#include "state/save_dialog.h"
-#include "state/top_ten.h"
 
 namespace kirivo::testing {
 

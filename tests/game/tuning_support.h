@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "cars/car_catalogue.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
+#include "hub/hub.h"
+#include "shell/start_screen.h"
 #include "test_support.h"
 
 namespace kirivo::testing {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "cars/adjustments.h"
+#include "cars/car_extras.h"
+#include "cars/dealer.h"
+#include "cars/parts_shop.h"
 #include "hub/cheats.h"
+#include "hub/hub.h"
 #include "hub/workshop.h"
+#include "shell/start_screen.h"
 #include "tuning_support.h"
 
 namespace kirivo {

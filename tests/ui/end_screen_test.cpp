@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "game.h"
+#include "hub/hub.h"
+#include "state/end_of_game.h"
 #include "ui/game_window.h"
 #include "ui/state/end_screen.h"
 #include "ui/state/top_ten_screen.h"

@@ -6,6 +6,7 @@
 
 #include "cars/car_catalogue.h"
 #include "game.h"
+#include "state/garage.h"
 #include "ui/game_window.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"

@@ -15,7 +15,10 @@
 #include <QtTest>
 
 #include "cars/car_catalogue.h"
+#include "cars/car_extras.h"
 #include "cars/parts_catalogue.h"
+#include "cars/parts_shop.h"
+#include "economy/magazine.h"
 #include "game.h"
 #include "ui/cars/parts_shop_screen.h"
 #include "ui/game_window.h"

@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "racing/division_season.h"
+#include "racing/points_tables.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/racing/points_table_screen.h"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "cars/car_catalogue.h"
+#include "cars/car_extras.h"
 #include "game.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"

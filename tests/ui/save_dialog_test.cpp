@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "cars/car_catalogue.h"
+#include "cars/dealer.h"
 #include "game.h"
+#include "shell/start_screen.h"
+#include "state/save_dialog.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "game.h"
+#include "shell/game_sound.h"
+#include "shell/start_screen.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/shell/start_layout.h"

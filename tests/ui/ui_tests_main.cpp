@@ -5,6 +5,23 @@
 #include <QtTest>
 #include <cstring>
 
+#include "cars/car_catalogue.h"
+#include "cars/dealer.h"
+#include "hub/hub.h"
+#include "shell/game_sound.h"
+#include "shell/start_screen.h"
+#include "ui/cars/adjustments_screen.h"
+#include "ui/cars/dealer_screen.h"
+#include "ui/cars/parts_shop_screen.h"
+#include "ui/hub/garage_panel.h"
+#include "ui/hub/hub_screen.h"
+#include "ui/hub/workshop_panel.h"
+#include "ui/racing/points_table_screen.h"
+#include "ui/racing/race_screen.h"
+#include "ui/shell/start_screen.h"
+#include "ui/state/end_screen.h"
+#include "ui/state/save_dialog.h"
+#include "ui/state/top_ten_screen.h"
 #include "ui_test_support.h"
 
 namespace kirivo::testing {
@@ -12,6 +29,66 @@ namespace kirivo::testing {
 std::vector<UiTestEntry>& UiTests() {
     static std::vector<UiTestEntry> tests;
     return tests;
+}
+
+Canvas::Canvas(int difficulty, std::uint64_t seed) : random{seed} {
+    MakeGame();
+    // The career is set up first, so its loading click is not counted.
+    game->StartScreen().NewCareer("Pelaaja", difficulty, 1980);
+    AttachSound();
+    MakeCanvas();
+    Show();
+}
+
+Canvas::Canvas(AtStartScreen, std::uint64_t seed) : random{seed} {
+    MakeGame();
+    AttachSound();
+    MakeCanvas();
+    game->StartScreen().Open();
+    canvas->SyncAll();
+    Show();
+}
+
+ui::HubScreen* Canvas::Hub() const { return canvas->Get<ui::HubScreen>(Screen::Kirivo); }
+ui::GaragePanel* Canvas::GaragePanel() const { return canvas->Get<ui::GaragePanel>(Screen::Talli2); }
+ui::WorkshopPanel* Canvas::WorkshopPanel() const { return canvas->Get<ui::WorkshopPanel>(Screen::Tyosto); }
+ui::DealerScreen* Canvas::Dealer() const { return canvas->Get<ui::DealerScreen>(Screen::Kauppa); }
+ui::PartsShopScreen* Canvas::PartsShop() const { return canvas->Get<ui::PartsShopScreen>(Screen::Tekniikka); }
+ui::AdjustmentsScreen* Canvas::Adjustments() const { return canvas->Get<ui::AdjustmentsScreen>(Screen::Saadot); }
+ui::PointsTableScreen* Canvas::PointsTables() const { return canvas->Get<ui::PointsTableScreen>(Screen::Taulukko); }
+ui::RaceScreen* Canvas::Race() const { return canvas->Get<ui::RaceScreen>(Screen::Tie); }
+ui::StartScreen* Canvas::Start() const { return canvas->Get<ui::StartScreen>(Screen::Alku); }
+ui::SaveDialog* Canvas::Saves() const { return canvas->Get<ui::SaveDialog>(Screen::Asetukset); }
+ui::TopTenScreen* Canvas::TopTen() const { return canvas->Get<ui::TopTenScreen>(Screen::Topten); }
+ui::EndScreen* Canvas::End() const { return canvas->Get<ui::EndScreen>(Screen::Loppu); }
+
+bool Canvas::BuyCar(std::string_view key, int money) {
+    game->Career().Money = money;
+    game->Hub().Click(HubButton::Kauppa);
+    game->Dealer().ClickCar(FindCarByKey(key));
+    game->Dealer().Close();
+    canvas->SyncAll();
+    return game->Career().HasCar();
+}
+
+void Canvas::MakeGame() { game = std::make_unique<Game>(host, random, KIRIVO_GAME_DIR, saves.path().toStdString()); }
+
+void Canvas::AttachSound() {
+    game->Sound().SetPlayers(&menu, &race, &intro);
+    menu.SelectSlot(kHover);
+    menu.LoadSample("selaus.wav");
+}
+
+void Canvas::MakeCanvas() {
+    pictures = std::make_unique<ui::Pictures>(KIRIVO_GAME_DIR);
+    canvas = std::make_unique<ui::GameCanvas>(*game, *pictures, qtHost);
+}
+
+void Canvas::Show() {
+    canvas->show();
+    exposed = QTest::qWaitForWindowExposed(canvas.get());
+    host.messages.clear();
+    host.questions.clear();
 }
 
 }  // namespace kirivo::testing

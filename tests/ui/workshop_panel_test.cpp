@@ -7,6 +7,7 @@
 
 #include "cars/car_catalogue.h"
 #include "game.h"
+#include "hub/workshop.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/hub/workshop_panel.h"
