@@ -130,18 +130,12 @@ int main(int argc, char** argv) {
     kirivo::Game game(host, random, gameDir, saveDir.toStdString());
 
     // Three players share the sound card: menus and music, the race, the intro.
+    // The card is opened when a career starts with music or effects on.
     std::unique_ptr<kirivo::SoundPlayer> players[3];
-    bool soundOk = true;
-    for (auto& p : players) {
-        p = kirivo::CreateSoundPlayer();
-        if (soundOk && !p->OpenOutput(44100)) soundOk = false;
-    }
-    if (soundOk) {
-        game.Sound().SetPlayers(players[0].get(), players[1].get(), players[2].get());
-    } else {
-        std::fprintf(stderr, "Kirivo: äänilaitetta ei löytynyt, peli jatkuu ilman ääniä.\n");
-        for (auto& p : players) p->Close();
-    }
+    for (auto& p : players) p = kirivo::CreateSoundPlayer();
+    game.Sound().SetPlayers(players[0].get(), players[1].get(), players[2].get());
+    game.Sound().SetNoDeviceNotice(
+        [] { std::fprintf(stderr, "Kirivo: äänilaitetta ei löytynyt, peli jatkuu ilman ääniä.\n"); });
     players[0]->SetEndOfTrackHandler([&game] { game.Sound().OnTrackEnded(); });
 
     // The display setting beside the program: 1 plays on the whole screen (the

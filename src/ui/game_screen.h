@@ -41,6 +41,8 @@ protected:
     // A button that runs `action` when clicked.
     QPushButton* AddActionButton(const QString& text, QRect geometry, std::function<void()> action,
                                  const char* objectName = nullptr);
+    // The second press of a double click does nothing (every action button has this).
+    void IgnoreDoubleClicks(QWidget* widget);
     // Mirrors a rules timer into a real one whose timeout runs `tick` (wrap it
     // in Act when every tick should bring the whole canvas in line).
     TimerBinding& BindTimer(const RulesTimer& timer, std::function<void()> tick,
@@ -54,6 +56,7 @@ protected:
 private:
     std::function<void()> changed_;
     std::vector<TimerBinding*> timers_;
+    QObject* doubleClickFilter_ = nullptr;
 };
 
 }  // namespace kirivo::ui

@@ -15,7 +15,7 @@ constexpr int kSoundUpdateMs = 50;
 }
 
 GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* parent)
-    : QWidget(parent), game_(game) {
+    : QWidget(parent), game_(game), host_(host) {
     setFixedSize(800, 600);
     setWindowTitle(QStringLiteral("Kirivo"));
     if (auto missing = ScreenWithoutWidget(ScreenTable()))
@@ -28,6 +28,9 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
         screens_[static_cast<std::size_t>(entry.Which)] = screen;
         order_[layer++] = entry.Which;
     }
+
+    // A box the rules open stands over the screens as the rules left them.
+    host_.SetBeforeBox([this] { SyncAll(); });
 
     // The music streams on its own; this only passes on "the track ended".
     soundTimer_.setInterval(kSoundUpdateMs);
@@ -46,6 +49,8 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
 
     SyncAll();
 }
+
+GameCanvas::~GameCanvas() { host_.SetBeforeBox({}); }
 
 void GameCanvas::SyncAll() {
     for (Screen which : order_) {

@@ -19,6 +19,7 @@ class GameCanvas : public QWidget {
     Q_OBJECT
 public:
     GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* parent = nullptr);
+    ~GameCanvas() override;
 
     // Brings every screen in line with the game and reacts to what the last
     // event asked for (quitting).
@@ -35,6 +36,7 @@ signals:
 
 private:
     Game& game_;
+    QtHost& host_;
     std::array<GameScreen*, kScreenCount> screens_{};
     std::array<Screen, kScreenCount> order_{};  // bottom to top
     QTimer soundTimer_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "cars/adjustments.h"
+#include "cars/car_catalogue.h"
+#include "cars/dealer.h"
 #include "cars/parts_catalogue.h"
 #include "hub/hub.h"
 #include "shell/start_screen.h"
+#include "state/save_dialog.h"
 #include "tuning_support.h"
 
 namespace kirivo {
@@ -55,14 +58,14 @@ TEST(Adjustments, BoostNeedsTheWastegateAndTheTurboSetsItsRange) {
     EXPECT_EQ(f.a().BoostMax, 5);
     f.game.Adjustments().SetBoost(3);
     EXPECT_EQ(f.LastMessage(), "Sinulla ei ole hukkaportin säätöä asennettuna");
-    EXPECT_EQ(f.a().BoostReadout, "0");
+    EXPECT_EQ(f.game.Adjustments().BoostReadout(), "0");
     EXPECT_EQ(f.career().BoostPressure, 0);
 
     f.career().Workshop[WorkshopJob::ahto].Done = true;
     f.host.Messages.clear();
     const int hp = f.career().Horsepower;
     f.game.Adjustments().SetBoost(3);
-    EXPECT_EQ(f.a().BoostReadout, "1,2");
+    EXPECT_EQ(f.game.Adjustments().BoostReadout(), "1,2");
     EXPECT_EQ(f.career().BoostPressure, 1.2);
     EXPECT_NE(f.career().Horsepower, hp);
     EXPECT_TRUE(f.host.Messages.empty());
@@ -86,9 +89,70 @@ TEST(Adjustments, BoostNeedsTheWastegateAndTheTurboSetsItsRange) {
     f.part(PartKind::Turbo).clear();
     f.game.Hub().Click(HubButton::Saadot);
     EXPECT_EQ(f.a().BoostMax, 1);
-    EXPECT_EQ(f.a().BoostReadout, "0,8");
+    EXPECT_EQ(f.game.Adjustments().BoostReadout(), "0,8");
     f.game.Adjustments().SetBoost(9);
-    EXPECT_EQ(f.a().BoostSlider, 1);
+    EXPECT_EQ(f.game.Adjustments().BoostPosition(), 1);
+}
+
+TEST(Adjustments, TheBoostShownIsTheBoostTheCarRuns) {
+    Adjust f("Picture25");
+    f.career().Workshop[WorkshopJob::ahto].Done = true;
+    f.game.Adjustments().SetBoost(3);
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().SetName("ahto");
+    f.game.SaveDialog().Save();
+    f.game.SaveDialog().Close();
+    f.game.Hub().Click(HubButton::Saadot);
+    f.game.Adjustments().SetBoost(5);
+    ASSERT_EQ(f.game.Adjustments().BoostReadout(), "1,5");
+
+    // The save had 1.2 bar: the slider and read-out say so, and leaving has nothing to warn of.
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().Preview("ahto.sav");
+    f.game.SaveDialog().Load();
+    ASSERT_EQ(f.career().BoostPressure, 1.2);
+    f.game.Hub().Click(HubButton::Saadot);
+    EXPECT_EQ(f.game.Adjustments().BoostReadout(), "1,2");
+    EXPECT_EQ(f.game.Adjustments().BoostPosition(), 3);
+    f.host.Messages.clear();
+    f.game.Adjustments().Close();
+    EXPECT_TRUE(f.host.Messages.empty()) << f.LastMessage();
+
+    // A figure read back from a file a hair off the table's still reads as the table's.
+    f.career().BoostPressure = 0.4 * 3;
+    EXPECT_EQ(f.game.Adjustments().BoostReadout(), "1,2");
+    EXPECT_EQ(f.game.Adjustments().BoostPosition(), 3);
+
+    // A new career has no boost, and shows none.
+    f.game.Adjustments().SetBoost(5);
+    f.game.StartScreen().NewCareer("Toinen", 1, 1980);
+    EXPECT_EQ(f.game.Adjustments().BoostReadout(), "0");
+    EXPECT_EQ(f.game.Adjustments().BoostPosition(), 0);
+}
+
+TEST(Adjustments, TheBoostStaysWithTheCarItWasSetFor) {
+    const int unoHp = TuningFixture("Picture1").career().Horsepower;
+    EXPECT_EQ(unoHp, 76);
+    // The funny car is sold first, or left to the dealer as the Uno is bought.
+    for (bool sellFirst : {true, false}) {
+        TuningFixture f("Picture32", 1980, 0);  // a funny car with the racing twin turbo
+        f.career().Workshop[WorkshopJob::ahto].Done = true;
+        f.game.Hub().Click(HubButton::Saadot);
+        f.game.Adjustments().SetBoost(9);
+        ASSERT_EQ(f.career().BoostPressure, 3);
+        f.game.Adjustments().Close();
+
+        f.game.Hub().Click(HubButton::Kauppa);
+        if (sellFirst) f.game.Dealer().Sell();
+        f.host.Answers.push_back(true);
+        f.career().Money = CarModelOf(FindCarByKey("Picture1")).Price;
+        f.game.Dealer().ClickCar(FindCarByKey("Picture1"));
+        f.game.Dealer().Close();
+        ASSERT_EQ(f.career().Car, FindCarByKey("Picture1")) << sellFirst;
+        f.game.Adjustments().SetIgnitionTiming(0);  // the sale leaves the timing to chance
+        EXPECT_EQ(f.career().BoostPressure, 0) << sellFirst;
+        EXPECT_EQ(f.career().Horsepower, unoHp) << sellFirst;
+    }
 }
 
 TEST(Adjustments, SuspensionPresetsAndTheSideView) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/asset_path.h"
 #include "common/decimal.h"
 #include "common/random.h"
@@ -72,6 +74,14 @@ TEST(TextCodePage, RoundTripsFinnishLettersAndTheAccent) {
     EXPECT_EQ(Utf8ToCp1252("漢"), "?");
 }
 
+TEST(TextCodePage, StorableTextKeepsOnlyWhatTheCodePageHolds) {
+    EXPECT_EQ(KeepStorableText("Äijä´s € – Öky"), "Äijä´s € – Öky");
+    EXPECT_EQ(KeepStorableText("Łukasz 😀 漢 ok"), "ukasz   ok");
+    EXPECT_EQ(KeepStorableText("a\tb\r\nc\x7F"), "abc");
+    EXPECT_EQ(KeepStorableText("\xC4\xFF broken"), " broken") << "bytes that are no UTF-8 are dropped too";
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(KeepStorableText("Ž€ŸœŠ"))), "Ž€ŸœŠ");
+}
+
 TEST(AssetPath, FindsFilesWhateverTheCapitals) {
     testing::TempDir dir;
     dir.Write("data/divari5.div", "x\n");
@@ -96,6 +106,51 @@ TEST(AssetPath, ReadsDataLinesInEitherEncodingAndLineEnd) {
     EXPECT_EQ(*a, (std::vector<std::string>{"S.Läjä - Datsun", "B"}));
     EXPECT_EQ(*a, *b);
     EXPECT_FALSE(ReadDataLines(dir.Path / "none.div"));
+}
+
+TEST(AssetPath, FilesLargerThanAnyOfTheGameAreNotRead) {
+    testing::TempDir dir;
+    dir.Write("iso.dat", std::string(kMaxGameFileBytes + 1, 'x'));
+    dir.Write("juuri.dat", std::string(kMaxGameFileBytes, 'x'));
+    FileReadFailure why = FileReadFailure::None;
+    EXPECT_EQ(ReadWholeFile(dir.Path / "iso.dat", &why), std::nullopt);
+    EXPECT_EQ(why, FileReadFailure::TooLarge);
+    EXPECT_EQ(ReadDataLines(dir.Path / "iso.dat", &why), std::nullopt);
+    EXPECT_EQ(why, FileReadFailure::TooLarge);
+    EXPECT_EQ(ReadWholeFile(dir.Path / "juuri.dat", &why)->size(), kMaxGameFileBytes);
+    EXPECT_EQ(why, FileReadFailure::None);
+    EXPECT_EQ(ReadWholeFile(dir.Path / "ei.dat", &why), std::nullopt);
+    EXPECT_EQ(why, FileReadFailure::Missing);
+}
+
+// The names in a folder, hidden ones and links too.
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AssetPath, AtomicWriteNeverGoesThroughALinkAndLeavesNothingBehind) {
+    testing::TempDir dir;
+    testing::TempDir outside;
+    outside.Write("kohde", "vanha");
+    std::filesystem::create_directories(dir.Path / "tallennukset");
+    const auto folder = dir.Path / "tallennukset";
+    // A link planted where the game writes, and one under the old fixed temporary name.
+    std::filesystem::create_symlink(outside.Path / "kohde", folder / "x.sav");
+    std::filesystem::create_symlink(outside.Path / "kohde", folder / "y.sav.uusi");
+    ASSERT_TRUE(WriteFileAtomically(folder / "x.sav", "uusi"));
+    ASSERT_TRUE(WriteFileAtomically(folder / "y.sav", "toinen"));
+    EXPECT_EQ(ReadWholeFile(outside.Path / "kohde"), "vanha");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "x.sav")) << "the link itself is replaced";
+    EXPECT_EQ(ReadWholeFile(folder / "x.sav"), "uusi");
+    EXPECT_EQ(ReadWholeFile(folder / "y.sav"), "toinen");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"x.sav", "y.sav", "y.sav.uusi"}));
+
+    // A failed write (no such folder) leaves nothing either.
+    EXPECT_FALSE(WriteFileAtomically(folder / "puuttuu" / "z.sav", "z"));
+    EXPECT_EQ(Names(folder).size(), 3u);
 }
 
 }  // namespace

@@ -43,17 +43,26 @@ TEST(Dealer, OpeningShowsTheLotInPlaceOfTheHub) {
 
 TEST(Dealer, HoverShowsNameAndPriceOfTheCarOrButton) {
     DealerFixture f;
-    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Ei autoa");
+    const DealerState& d = f.game.Dealer().State();
+    EXPECT_EQ(d.NameLabel, "Ei autoa");
+    EXPECT_FALSE(d.TagVisible);  // nothing under the pointer yet
     f.game.Dealer().HoverCar(FindCarByKey("Picture66"));
-    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Dodge Challenger 6.0 V8");
-    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "50000");
+    EXPECT_EQ(d.NameLabel, "Dodge Challenger 6.0 V8");
+    EXPECT_EQ(d.PriceLabel, "50000");
+    EXPECT_TRUE(d.TagVisible && d.TagShowsPrice);
+    // A button tells what it does, with no car's price beside it.
     f.game.Dealer().HoverClose();
-    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Sulje autokauppa");
-    EXPECT_EQ(f.game.Dealer().State().PriceLabel, "50000");
+    EXPECT_EQ(d.NameLabel, "Sulje autokauppa");
+    EXPECT_TRUE(d.TagVisible && !d.TagShowsPrice);
     f.game.Dealer().HoverEditor();
-    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Voi liittää oman auton autokauppaan");
+    EXPECT_EQ(d.NameLabel, "Voi liittää oman auton autokauppaan");
+    EXPECT_FALSE(d.TagShowsPrice);
     f.game.Dealer().HoverSell();
-    EXPECT_EQ(f.game.Dealer().State().NameLabel, "Ei ole autoa...");
+    EXPECT_EQ(d.NameLabel, "Ei ole autoa...");
+    EXPECT_FALSE(d.TagShowsPrice);
+    // An empty bay or the bare lot: no tag at all.
+    f.game.Dealer().HoverNothing();
+    EXPECT_FALSE(d.TagVisible);
 }
 
 TEST(Dealer, PurchaseChecksMoneyFirstThenTheStockList) {
@@ -114,6 +123,7 @@ TEST(Dealer, PurchaseWritesTheStockPartsAndStagesTheRest) {
     EXPECT_EQ(c.Part(PartKind::Engine), "1.8s-4");
     f.career().Trophies.Win(Trophy::MMPokaali);
     f.game.Dealer().Open();
+    f.host.Answers = {true};  // the Peugeot goes for nothing
     f.Buy("Picture57");  // Mitsubishi RC: P, A, L and W
     EXPECT_EQ(c.Part(PartKind::FinalDrive), "vakio perä");
     EXPECT_EQ(c.Part(PartKind::Turbo), "Japanilainen pikkuturbo");
@@ -147,11 +157,22 @@ TEST(Dealer, ClosingHandsTheNewCarToTheHubAndShop) {
     EXPECT_GT(c.Ratio, 0);
 }
 
-TEST(Dealer, BuyingWhileOwningACarReplacesItWithoutPayment) {
+TEST(Dealer, BuyingWhileOwningACarAsksFirstThenReplacesItWithoutPayment) {
     DealerFixture f;
     f.BuyAndClose("Picture1", 7000);
     f.game.CarExtras().FitStereo();
     f.career().TyreWear = 3;
+    // The old car would go for nothing: the player is asked, and "Ei" changes nothing.
+    f.host.Answers = {false};
+    f.Buy("Picture42");
+    ASSERT_EQ(f.host.Questions.size(), 1u);
+    EXPECT_EQ(f.host.Questions[0], "Auton osto|Sinulla on jo auto. Jos ostat uuden, vanha autosi jää kauppiaalle "
+                                   "ilman maksua. Ostetaanko silti?");
+    EXPECT_EQ(f.career().Money, 7000);
+    EXPECT_EQ(f.game.Dealer().State().StagedCar, FindCarByKey("Picture1"));
+    EXPECT_TRUE(f.host.Messages.empty());
+
+    f.host.Answers = {true};
     f.Buy("Picture42");
     EXPECT_EQ(f.career().Money, 7000 - 650);
     EXPECT_TRUE(f.game.CarExtras().State().Stereo);
@@ -169,6 +190,7 @@ TEST(Dealer, BuyingTheModelTheHubShowsHandsNothingOver) {
     c.Part(PartKind::Suspension) = "Sport alusta";
     c.Part(PartKind::Engine) = "2.3s-6";
     c.ShopEngines = {"vain tämä"};
+    f.host.Answers = {true};
     f.Buy("Picture95");
     f.game.Dealer().Close();
     EXPECT_EQ(c.Money, 37000 - 13000);

@@ -4,10 +4,12 @@
 
 #include "cars/adjustments.h"
 #include "cars/car_extras.h"
+#include "cars/performance.h"
 #include "economy/magazine.h"
 #include "hub/hub.h"
 #include "race_support.h"
 #include "racing/division_season.h"
+#include "racing/launch_checks.h"
 #include "racing/points_tables.h"
 #include "racing/quarter_mile.h"
 #include "state/division.h"
@@ -90,6 +92,123 @@ TEST(Division, LauncherChecksInItsOrder) {
     // A race on the strip blocks a second one.
     f.game.DivisionSeason().StartRace();
     EXPECT_TRUE(f.host.Messages.empty());
+}
+
+TEST(Division, EveryCarAsTheDealerSellsItMayRace) {
+    // Whatever the lot holds (year, trophies, cheats aside), a car straight from
+    // the dealer has all its parts and they fit together.
+    RaceFixture f;
+    f.c().Year = 2100;
+    for (const CarModel& model : Catalogue()) {
+        f.game.Dealer().Offer(model.Key);
+        f.c().Money = model.Price;
+        f.host.Answers = {true};  // the old car stays with the dealer
+        f.game.Dealer().Open();
+        f.game.Dealer().ClickCar(FindCarByKey(model.Key));
+        f.game.Dealer().Close();
+        ASSERT_EQ(CarKeyOf(f.c().Car), model.Key) << model.Name;
+        EXPECT_EQ(MissingPartRefusal(f.c()), std::nullopt) << model.Key << " " << model.Name;
+        EXPECT_EQ(MismatchRefusal(f.c()), std::nullopt)
+            << model.Key << " " << model.Name << ": " << f.c().Cylinders << " cylinders, "
+            << f.c().Part(PartKind::Head) << ", " << f.c().Part(PartKind::Intake) << ", " << f.c().FuelSystem;
+    }
+}
+
+TEST(Division, TheFactoryPairingsFitOnlyAsTheyWereSold) {
+    // The Peugeot 205 has an injection intake on a carburettor: another
+    // carburettor of the kind still fits it, twin carburettors do not.
+    {
+        RaceFixture f("Picture97");
+        f.c().Part(PartKind::Carburettor) = "40mm/40mm 2-k Dellorto";
+        f.game.DivisionSeason().StartRace();
+        EXPECT_TRUE(f.host.Messages.empty());
+        EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Tie));
+    }
+    {
+        RaceFixture f("Picture97");
+        f.c().Part(PartKind::Carburettor) = "2x45mm Weberin tuplat";
+        f.game.DivisionSeason().StartRace();
+        ASSERT_EQ(f.host.Messages.size(), 1u);
+        EXPECT_EQ(f.host.Messages[0], "Sinulla on ruiskun imusarja, mutta ei ruiskua. Asenna toimiva yhdistelmä.");
+    }
+    // The Honda Prelude comes with no rear axle and races without one; the
+    // Camaro's, once broken, must be replaced.
+    {
+        RaceFixture f("Picture18");
+        ASSERT_TRUE(f.c().FinalDriveListOpen);
+        ASSERT_TRUE(f.c().Part(PartKind::FinalDrive).empty());
+        EXPECT_EQ(MissingPartRefusal(f.c()), std::nullopt);
+    }
+    {
+        RaceFixture f("Picture101");
+        f.c().Part(PartKind::FinalDrive).clear();
+        EXPECT_EQ(MissingPartRefusal(f.c()), "Peräsi on viallinen..");
+    }
+    // The Camaro's six takes its 16-valve twincam, not an eight-valve head.
+    {
+        RaceFixture f("Picture101");
+        EXPECT_EQ(MismatchRefusal(f.c()), std::nullopt);
+        f.c().Part(PartKind::Head) = "8-venttiilinen";
+        EXPECT_EQ(MismatchRefusal(f.c()), "Kantesi ei täsmää moottoriin, vaihda kansi..");
+    }
+}
+
+TEST(Division, TheLauncherCopiesTheLevelToTheStartScreen) {
+    RaceFixture f("Picture1", 2);
+    f.game.StartScreen().SetLevel(0);
+    f.Start();
+    EXPECT_EQ(f.game.StartScreen().State().Level, 2);
+}
+
+TEST(Division, TheRaceCardKeepsItsRaceNumberToTheEnd) {
+    // Race 3 and the season's last: the number holds through the result,
+    // whether the race was counted or aborted.
+    struct Case {
+        float racesLeft;
+        const char* heading;
+    } seasons[] = {{8, "Divisioona 5  ·  kisa 3/10"}, {1, "Divisioona 5  ·  kisa 10/10"}};
+    for (const auto& season : seasons) {
+        for (bool abort : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << season.heading << (abort ? ", aborted" : ", lost"));
+            RaceFixture f;
+            f.c().DivisionRacesLeft = season.racesLeft;
+            f.Start();
+            EXPECT_EQ(f.game.Race().CardHeading(), season.heading);
+            f.Launch();
+            if (abort) {
+                f.setRace().AbortVisible = true;
+                f.game.Race().Abort();
+            } else {
+                f.setRace().PlayerTop = 8499;
+                f.setRace().RivalTop = 8900;
+                f.RunToEnd();
+            }
+            ASSERT_TRUE(f.race().Result.Visible);
+            EXPECT_EQ(f.c().DivisionRacesLeft, abort ? season.racesLeft : season.racesLeft - 1);
+            EXPECT_EQ(f.game.Race().CardHeading(), season.heading);
+        }
+    }
+}
+
+TEST(Division, CloseRefiguresTheCarABreakdownLeftBehind) {
+    RaceFixture f("Picture66");
+    f.Start();
+    f.Launch();
+    f.setRace().RevThreshold = 1000;
+    const int horsepower = f.c().Horsepower;
+    f.Run(0.0, 0.01, 0.9);  // the engine lets go
+    ASSERT_TRUE(f.c().Part(PartKind::Engine).empty());
+    CareerState broken = f.c();
+    RecalculatePerformance(broken, f.game.Adjustments().Settings());
+    ASSERT_LT(broken.Horsepower, horsepower);
+
+    f.game.Race().Abort();
+    f.random.Script({0.99, 0.99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0});  // a quiet night, no points, rival 1
+    f.game.Race().Close();
+    f.random.ClearScript();
+    EXPECT_EQ(f.c().Horsepower, broken.Horsepower);
+    f.game.Hub().Tick();
+    EXPECT_EQ(f.game.Hub().State().HorsepowerText, std::to_string(broken.Horsepower));
 }
 
 TEST(Division, CloseMovesTheDateTwoWeeksAndBringsTheHubBack) {
@@ -339,6 +458,40 @@ TEST(Division, SabotageIsBoughtUsedAndSometimesCaught) {
     EXPECT_TRUE(f.game.PointsTables().State().SabotageOrdered);
     f.LightsTo(60);
     EXPECT_FALSE(f.game.PointsTables().State().SabotageOrdered);
+}
+
+TEST(Division, ASecondSabotageIsNotSoldWhileOneWaits) {
+    SeasonFixture f;
+    f.c().Money = 3000;
+    f.host.Answers = {true, true};
+    f.game.PointsTables().OrderSabotage();
+    ASSERT_TRUE(f.game.PointsTables().State().SabotageOrdered);
+    f.game.PointsTables().OrderSabotage();
+    EXPECT_EQ(f.c().Money, 2700);
+    EXPECT_EQ(f.host.Questions.size(), 1u);
+
+    // A false start before the third red light leaves the order waiting for
+    // the next race, and the race has opened the button again: still no sale.
+    f.game.Race().Close();  // the fixture's race, stopped at the lights
+    f.Start();
+    f.LightsTo(30);
+    f.game.Race().KeyDown(RaceKey::Space);
+    ASSERT_TRUE(f.game.PointsTables().State().SabotageOrdered);
+    EXPECT_FALSE(f.game.PointsTables().CanOrderSabotage());
+    const int money = f.c().Money;
+    f.host.Answers = {true};
+    f.game.PointsTables().OrderSabotage();
+    EXPECT_EQ(f.c().Money, money);
+    EXPECT_EQ(f.host.Questions.size(), 1u);
+
+    // Once the order is spent at the next race's third red light, a new one sells.
+    f.Close();
+    f.Start();
+    f.LightsTo(60);
+    EXPECT_TRUE(f.game.PointsTables().CanOrderSabotage());
+    const int before = f.c().Money;
+    f.game.PointsTables().OrderSabotage();
+    EXPECT_EQ(f.c().Money, before - 300);
 }
 
 TEST(Division, RivalInfoCostsFifty) {

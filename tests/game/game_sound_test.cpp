@@ -2,6 +2,7 @@
 
 #include "hub/hub.h"
 #include "shell/sound_tables.h"
+#include "shell/start_screen.h"
 #include "test_support.h"
 
 namespace kirivo {
@@ -75,6 +76,22 @@ TEST(GameSound, MusicOffNeverPlaysATrack) {
     EXPECT_FALSE(f.menu.ModulePlaying());
     EXPECT_FALSE(f.game.Sound().TrackStartPending());
     EXPECT_TRUE(f.menu.ModulePath().empty());
+}
+
+TEST(GameSound, TheCardOpensOnlyForACareerWithMusicOrEffects) {
+    // Both switches off: the career starts, and the sound card is never touched.
+    SoundFixture off;
+    off.game.Sound().SetSwitches({false, false});
+    off.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
+    EXPECT_FALSE(off.menu.IsOpen() || off.race.IsOpen() || off.intro.IsOpen());
+
+    for (SoundSettings on : {SoundSettings{true, false}, SoundSettings{false, true}}) {
+        SoundFixture f;
+        f.game.Sound().SetSwitches(on);
+        EXPECT_FALSE(f.menu.IsOpen());  // nothing before the career starts
+        f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
+        EXPECT_TRUE(f.menu.IsOpen() && f.race.IsOpen() && f.intro.IsOpen());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 
 #include "cars/car_catalogue.h"
 #include "state/garage_file.h"
@@ -66,20 +65,27 @@ TEST(GarageFile, RoundTripKeepsTheCarAndLeavesTheCareer) {
     EXPECT_TRUE(c.Workshop[WorkshopJob::Valitys].Done);
     EXPECT_TRUE(c.Workshop[WorkshopJob::ilokaasu].Done);
 
+    // Pistons the file says are not fitted can be bought; fitted ones cannot.
+    EXPECT_FALSE(c.Workshop[WorkshopJob::mannat].Offered);
+    auto withoutPistons = lines;
+    withoutPistons[41] = " 0";
+    ASSERT_EQ(ReadGarageLines(withoutPistons, c), std::nullopt);
+    EXPECT_TRUE(c.Workshop[WorkshopJob::mannat].Offered);
+
     // Into a fresh career the lines come back the same, awkward values too.
     CareerState awkward = ParkedCareer(1);
-    awkward.Horsepower = std::numeric_limits<std::int32_t>::min();
+    awkward.Horsepower = -99'999;
     awkward.Car = FindCarByKey("Mopo");  // parked under the higher of its numbers
-    awkward.CarWeight = -1;
+    awkward.CarWeight = 0;
     awkward.Cylinders = "";
     awkward.Parts[0] = " 3";  // part names that read as a number or a flag
     awkward.Parts[1] = "True";
     awkward.Parts[2] = "";
     awkward.TyreWear = -0.25f;
-    awkward.FrontClearance = -5;
+    awkward.FrontClearance = 60;
     awkward.RearClearance = 0;
     awkward.BoostPressure = 3;
-    awkward.TankRoom = 123456.7f;
+    awkward.TankRoom = 2345.5f;
     awkward.PartsInventory = {"", " 2"};
     awkward.ShopCoolers = {""};
     for (const CareerState& car : {parked, awkward}) {
@@ -100,7 +106,7 @@ TEST(GarageFile, NumbersAndStems) {
     for (const auto& tc : {Case{"Mopo", 101, "Moottoripyörä"}, Case{"Picture66", 68, "FunnyCar5"},
                            Case{"Oma", 76, "Editoitu"}, Case{"Picture23", 36, "BMW"}, Case{"Picture27", 40, "BMW"},
                            Case{"Picture35", 72, "Rc Edition"}, Case{"Mopoauto", 102, "Mopoauto"},
-                           Case{"Picture96", 0, "Auto"}}) {
+                           Case{"Picture96", 103, "Fiat 600"}, Case{"Picture102", 109, "Corolla DX"}}) {
         CarId car = FindCarByKey(tc.key);
         EXPECT_EQ(GarageIndexOfCar(car), tc.index) << tc.key;
         EXPECT_EQ(GarageStemOfCar(car), tc.stem) << tc.key;
@@ -108,15 +114,22 @@ TEST(GarageFile, NumbersAndStems) {
     EXPECT_EQ(CarOfGarageIndex(1), FindCarByKey("Mopo"));
     EXPECT_EQ(CarOfGarageIndex(54), FindCarByKey("Picture66"));
     EXPECT_EQ(CarOfGarageIndex(0), CarId::None);
-    EXPECT_EQ(CarOfGarageIndex(103), CarId::None);
-    for (int i = 1; i <= 102; ++i) EXPECT_NE(CarOfGarageIndex(i), CarId::None) << "index " << i;
+    EXPECT_EQ(CarOfGarageIndex(110), CarId::None);
+    for (int i = 1; i <= kGarageTableSize; ++i) EXPECT_NE(CarOfGarageIndex(i), CarId::None) << "index " << i;
+    // Every car the dealer sells can be parked.
+    for (int row = 0; row < kCatalogueSize; ++row) EXPECT_NE(GarageIndexOfCar(CarAt(row)), 0) << "row " << row;
 
-    // A car outside the table parks with an empty index line and comes out without a picture.
+    // The Fiat 600 parks under its number and comes out as itself.
     CareerState c = ParkedCareer(1);
     c.Car = FindCarByKey("Picture96");
     auto lines = GarageLines(c);
-    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[1], " 103");
     CareerState out = ParkedCareer(2);
+    ASSERT_EQ(ReadGarageLines(lines, out), std::nullopt);
+    EXPECT_EQ(out.Car, FindCarByKey("Picture96"));
+
+    // An empty index line comes out without a car while the parts are restored.
+    lines[1] = "";
     ASSERT_EQ(ReadGarageLines(lines, out), std::nullopt);
     EXPECT_EQ(out.Car, CarId::None);
     EXPECT_EQ(out.Part(PartKind::Engine), "osa0´");
@@ -151,6 +164,19 @@ TEST(GarageFile, DamagedFilesAreRefused) {
         if (tc.line) lines[tc.line - 1] = "rikki";
         CareerState c = ParkedCareer(2);
         EXPECT_EQ(ReadGarageLines(lines, c), tc.message) << tc.name;
+    }
+    // Numbers of an edited file that the game could never have written.
+    struct Edit {
+        int line;
+        const char* text;
+    };
+    for (const auto& tc : {Edit{2, " 110"}, Edit{2, "-1"}, Edit{1, " 2147483647"}, Edit{3, "-2147483648"},
+                           Edit{19, " 1000"}, Edit{46, "2147483647"}, Edit{47, "-3"}, Edit{48, "99"},
+                           Edit{49, " 1E+30"}, Edit{49, " 12345678"}}) {
+        auto lines = good;
+        lines[tc.line - 1] = tc.text;
+        CareerState c = ParkedCareer(2);
+        EXPECT_EQ(ReadGarageLines(lines, c), bad(tc.line)) << tc.text;
     }
 }
 

@@ -209,18 +209,24 @@ TEST(Cheats, AllTrophyCheatsTogetherEndTheGame) {
     EXPECT_FALSE(f.game.Hub().State().Enabled);
 }
 
-TEST(Cheats, PrefixEmptiesTheFieldOnlyAtTheHardestLevel) {
+TEST(Cheats, PrefixEmptiesTheFieldOnlyAtTheTwoHardestLevels) {
     HubFixture f;
     f.game.Hub().SetDriverTeamName(std::string(kCheatPrefix));
     EXPECT_EQ(f.game.Career().DriverTeamName, kCheatPrefix);
     EXPECT_TRUE(f.host.Messages.empty());
     EXPECT_FALSE(f.game.Career().CheatsUsed);
 
-    f.game.Career().Difficulty = 2;
-    f.game.Hub().SetDriverTeamName(std::string(kCheatPrefix));
-    EXPECT_EQ(f.game.Career().DriverTeamName, "");
-    EXPECT_EQ(f.host.Messages, std::vector<std::string>{"Vaikeimmalla tasolla eivät huijaukset toimi"});
-    EXPECT_FALSE(f.game.Career().CheatsUsed);
+    // "Ammattilainen", and the "Mahdoton" a finished professional career carries on at.
+    for (int level : {2, 3}) {
+        f.host.Messages.clear();
+        f.game.Career().Difficulty = static_cast<std::int16_t>(level);
+        f.game.Hub().SetDriverTeamName(std::string(kCheatPrefix));
+        EXPECT_EQ(f.game.Career().DriverTeamName, "") << level;
+        EXPECT_EQ(f.host.Messages, std::vector<std::string>{"Vaikeimmalla tasolla eivät huijaukset toimi"}) << level;
+        f.game.Hub().SetDriverTeamName("vilppiraha");
+        EXPECT_NE(f.game.Career().Money, 100000) << level;
+        EXPECT_FALSE(f.game.Career().CheatsUsed) << level;
+    }
 }
 
 TEST(Cheats, ComparedWholeAndWithCase) {

@@ -4,6 +4,7 @@
 #include "common/text_code_page.h"
 #include "hub/hub.h"
 #include "shell/start_screen.h"
+#include "state/save_dialog.h"
 #include "state/settings_files.h"
 #include "test_support.h"
 
@@ -119,6 +120,57 @@ TEST(NewCareer, BothSwitchesOffStillCompletesWithoutTouchingTheSoundCard) {
     EXPECT_EQ(menu.ModulePath(), "");
     menu.SelectSlot(kClick);
     EXPECT_FALSE(menu.SampleLoaded());
+}
+
+// The loading bar cannot be interrupted: a save opened half way would be
+// overwritten by the steps still to come, so the dialog and the start screen's
+// choices wait until the hub shows.
+TEST(NewCareer, NothingInterruptsTheLoadingBar) {
+    GameFixture f;
+    f.game.StartScreen().NewCareer("Vanha", 2, 1960);
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().SetName("vanha");
+    f.game.SaveDialog().Save();
+    f.host.Answers = {true};
+    f.game.SaveDialog().StartOver();
+    f.game.StartScreen().OpenSaves();
+    f.game.SaveDialog().Preview("vanha.sav");
+    ASSERT_TRUE(f.game.SaveDialog().State().Previewed);
+
+    auto& start = f.game.StartScreen();
+    start.SetName("Uusi");
+    start.StartGame();
+    for (int i = 0; i < 10; ++i) start.LoadingTick();
+    ASSERT_TRUE(start.Loading());
+    EXPECT_FALSE(f.game.SaveDialog().Usable());
+    f.host.Messages.clear();
+    f.host.Answers = {true, true};
+    f.game.SaveDialog().Load();
+    f.game.SaveDialog().Save();
+    f.game.SaveDialog().Delete();
+    f.game.SaveDialog().StartOver();
+    f.game.SaveDialog().Close();
+    f.game.SaveDialog().Preview("vanha.sav");
+    f.game.SaveDialog().SetName("toinen");
+    start.OpenSaves();
+    start.SetName("Kolmas");
+    start.SetLevel(0);
+    start.ClickYearRow(6);
+    EXPECT_TRUE(f.host.Messages.empty());
+    EXPECT_EQ(f.host.Answers.size(), 2u) << "nothing was asked";
+    EXPECT_EQ(f.game.SaveDialog().State().NameBox, "vanha.sav");
+
+    while (start.Loading()) start.LoadingTick();
+    const CareerState& c = f.game.Career();
+    EXPECT_EQ(c.DriverTeamName, "Uusi");
+    EXPECT_EQ(c.DriverName, "Uusi");
+    EXPECT_EQ(c.Year, 1960);
+    EXPECT_EQ(c.Difficulty, 2);
+    EXPECT_EQ(c.Money, 3000);
+    EXPECT_TRUE(std::filesystem::exists(f.dir.Path / "vanha.sav"));
+    EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Asetukset));
+    EXPECT_TRUE(f.game.SaveDialog().Usable());
 }
 
 }  // namespace

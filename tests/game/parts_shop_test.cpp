@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cars/adjustments.h"
+#include "cars/car_catalogue.h"
 #include "cars/car_extras.h"
 #include "cars/parts_catalogue.h"
 #include "cars/parts_shop.h"
@@ -221,12 +222,16 @@ TEST(PartsShop, InstallingFromStockWantsTheOldPartOffFirst) {
     f.InstallFromStock("2.0s-4");
     EXPECT_EQ(f.part(PartKind::Engine), "2.0s-4");
     EXPECT_EQ(f.StockIndexOf("2.0s-4"), -1);
-    // Intakes have no such test: a second one simply replaces the first.
+    // Intakes have no such test: a second one goes on over the first, which joins the stock.
+    const std::string oldIntake = f.part(PartKind::Intake);
+    ASSERT_FALSE(oldIntake.empty());
     f.Buy(13, "turbon imusarja");
     f.host.Messages.clear();
     f.InstallFromStock("turbon imusarja");
     EXPECT_EQ(f.part(PartKind::Intake), "turbon imusarja");
     EXPECT_TRUE(f.host.Messages.empty());
+    EXPECT_EQ(f.StockIndexOf("turbon imusarja"), -1);
+    EXPECT_EQ(f.stock().back(), oldIntake);
     // Nothing selected.
     f.game.PartsShop().StateForTests().StockIndex = -1;
     f.game.PartsShop().InstallFromStock();
@@ -342,6 +347,157 @@ TEST(PartsShop, OdditiesFromTheMagazine) {
     f.InstallFromStock("Sports mittaristo");
     EXPECT_TRUE(f.game.CarExtras().State().Gauges);
     EXPECT_EQ(f.stock(), std::vector<std::string>{"Paukkulaakerit"});
+}
+
+TEST(PartsShop, ASecondOddityOfAKindSwapsWithTheFittedOne) {
+    struct Case {
+        std::string_view item;
+        bool CarExtrasState::*fitted;
+    };
+    const Case cases[] = {{"Auto hi-fi laitteet", &CarExtrasState::Stereo},
+                          {"Sports mittaristo", &CarExtrasState::Gauges},
+                          {"Ralli ratti & penkki", &CarExtrasState::SteeringWheel},
+                          {"Nopat ja kuuset", &CarExtrasState::Dice}};
+    for (const Case& c : cases) {
+        Shop f;
+        f.stock() = {std::string(c.item), std::string(c.item), "vakio kumet"};
+        f.InstallFromStock(c.item);
+        ASSERT_TRUE(f.game.CarExtras().State().*c.fitted) << c.item;
+        EXPECT_EQ(f.stock(), (std::vector<std::string>{std::string(c.item), "vakio kumet"})) << c.item;
+        // The second goes in and the first comes out into the stock in its place: none is lost.
+        f.InstallFromStock(c.item);
+        EXPECT_TRUE(f.game.CarExtras().State().*c.fitted) << c.item;
+        EXPECT_EQ(f.stock(), (std::vector<std::string>{std::string(c.item), "vakio kumet"})) << c.item;
+    }
+}
+
+TEST(PartsShop, SellingASpareGaugeClusterLeavesTheFittedOne) {
+    Shop f;
+    f.stock() = {"Sports mittaristo", "Sports mittaristo"};
+    f.InstallFromStock("Sports mittaristo");
+    ASSERT_TRUE(f.game.CarExtras().State().Gauges);
+    const int money = f.career().Money;
+    f.random.Script({0.9});  // no bonus on the offer
+    f.game.PartsShop().SelectStockItem(0);
+    f.random.ClearScript();
+    f.game.PartsShop().Sell();
+    EXPECT_EQ(f.career().Money, money + 280);
+    EXPECT_TRUE(f.stock().empty());
+    EXPECT_TRUE(f.game.CarExtras().State().Gauges);
+}
+
+TEST(PartsShop, TheRimsACarCameWithAreRimsToKeepAndFitAgain) {
+    // Every car's own rims belong with the rims, whether the shop sells them or not.
+    for (const CarModel& car : Catalogue()) EXPECT_EQ(CategoryOfPart(car.Rims), 11) << car.Key << " " << car.Rims;
+    EXPECT_EQ(CategoryOfPart("Ihmevanne"), 0);
+
+    Shop f;  // the Uno's rims are not among the shop's
+    const std::string rims = f.part(PartKind::Rim);
+    ASSERT_EQ(FindCataloguePart(rims), nullptr);
+    f.game.PartsShop().RemoveInstalledPart(11);
+    EXPECT_EQ(f.LastMessage(), "Vanteet irroitettu ja lisätty osiin");
+    EXPECT_TRUE(f.part(PartKind::Rim).empty());
+    ASSERT_EQ(f.stock(), std::vector<std::string>{rims});
+    f.game.PartsShop().SelectStockItem(0);
+    EXPECT_EQ(f.shop().PictureCode, 11);
+    f.host.Messages.clear();
+    f.game.PartsShop().InstallFromStock();
+    EXPECT_TRUE(f.host.Messages.empty());
+    EXPECT_EQ(f.part(PartKind::Rim), rims);
+    EXPECT_TRUE(f.stock().empty());
+}
+
+TEST(PartsShop, OnlyTheEntryThePlayerPickedIsSoldAdvertisedOrFitted) {
+    using Action = void (PartsShop::*)();
+    struct Case {
+        const char* name;
+        Action action;
+    };
+    const Case cases[] = {{"Myy", &PartsShop::Sell},
+                          {"Lehteen myyntiin", &PartsShop::Advertise},
+                          {"Valmis", &PartsShop::ConfirmAdvert},
+                          {"Asenna osa", &PartsShop::InstallFromStock}};
+    for (const Case& c : cases) {
+        Shop f;
+        f.stock() = {"Garret 1", "180 nokka"};
+        f.random.Script({0.1});
+        f.game.PartsShop().SelectStockItem(0);
+        f.random.ClearScript();
+        ASSERT_EQ(f.shop().Price, 2050);
+        if (c.action == &PartsShop::ConfirmAdvert) f.game.PartsShop().Advertise();
+        // A save is loaded: another stock, with a part worth nothing where the turbo was.
+        f.stock() = {"Elokuva Renkaat", "180 nokka"};
+        const auto money = f.career().Money;
+        const auto parts = f.career().Parts;
+        f.host.Messages.clear();
+        (f.game.PartsShop().*c.action)();
+        EXPECT_EQ(f.career().Money, money) << c.name;
+        EXPECT_EQ(f.stock(), (std::vector<std::string>{"Elokuva Renkaat", "180 nokka"})) << c.name;
+        EXPECT_EQ(f.career().Parts, parts) << c.name;
+        EXPECT_TRUE(f.game.Magazine().State().Adverts.empty()) << c.name;
+        EXPECT_FALSE(f.shop().AskingPanelShown) << c.name;
+        // The stale selection and its offer are gone; a plain refusal says why.
+        EXPECT_TRUE(f.shop().Selected.empty()) << c.name;
+        EXPECT_EQ(f.shop().Price, 0) << c.name;
+        if (c.action != &PartsShop::ConfirmAdvert) {
+            EXPECT_EQ(f.host.Messages, std::vector<std::string>{"Ei ole yhtään osaa valittuna"}) << c.name;
+        }
+    }
+
+    // The rest of the game clears the selection when it replaces the stock; the
+    // film tyres then go for their own offer of nothing.
+    Shop f;
+    f.stock() = {"Garret 1"};
+    f.game.PartsShop().SelectStockItem(0);
+    f.stock() = {"Elokuva Renkaat"};
+    f.game.PartsShop().ClearSelection();
+    EXPECT_TRUE(f.shop().Selected.empty());
+    EXPECT_EQ(f.shop().StockIndex, -1);
+    EXPECT_EQ(f.shop().Price, 0);
+    const auto money = f.career().Money;
+    f.game.PartsShop().SelectStockItem(0);
+    f.game.PartsShop().Sell();
+    EXPECT_EQ(f.career().Money, money);
+    EXPECT_TRUE(f.stock().empty());
+
+    // A selection left from an earlier visit does not outlive a changed stock.
+    f.stock() = {"Garret 1"};
+    f.game.PartsShop().SelectStockItem(0);
+    f.game.PartsShop().Close();
+    f.stock() = {"Elokuva Renkaat"};
+    f.game.Hub().Click(HubButton::Tekniikka);
+    EXPECT_TRUE(f.shop().Selected.empty());
+    EXPECT_EQ(f.shop().Price, 0);
+}
+
+TEST(PartsShop, TheBoostGoesWithTheTurbo) {
+    struct Case {
+        const char* how;
+        void (*takeOff)(Shop&);
+    };
+    const Case cases[] = {
+        {"taken off", [](Shop& f) { f.game.PartsShop().RemoveInstalledPart(7); }},
+        {"replaced", [](Shop& f) { f.Buy(7, "Garret 1", true); }},
+        {"dropped by the year", [](Shop& f) {
+             f.career().Year = 1974;
+             f.game.PartsShop().Close();
+             f.game.Hub().Click(HubButton::Tekniikka);
+         }},
+    };
+    for (const Case& c : cases) {
+        Shop f("Picture25");  // a Mustang with a blower
+        f.career().Money = 100000;
+        const int hp = f.career().Horsepower;
+        f.career().Workshop[WorkshopJob::ahto].Done = true;
+        f.game.Hub().Click(HubButton::Saadot);
+        f.game.Adjustments().SetBoost(3);
+        ASSERT_EQ(f.career().BoostPressure, 1.2);
+        ASSERT_GT(f.career().Horsepower, hp);
+        f.game.Hub().Click(HubButton::Tekniikka);
+        c.takeOff(f);
+        EXPECT_EQ(f.career().BoostPressure, 0) << c.how;
+        EXPECT_EQ(f.game.Adjustments().BoostReadout(), "0") << c.how;
+    }
 }
 
 TEST(PartsShop, AdvertisingKeepsTheAskingPriceWithinReach) {

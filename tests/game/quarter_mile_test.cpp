@@ -168,25 +168,94 @@ TEST(QuarterMile, DigitalBarFollowsItsTable) {
     EXPECT_EQ(DigitalBarWidth(40), 2000);
 }
 
-TEST(QuarterMile, SpeedsStopGrowingPastOneAndAHalfTimesThePower) {
+TEST(QuarterMile, SpeedsGrowByAtLeastAUnitUpToOneAndAHalfTimesThePower) {
+    // Speed before the tick, power, gearing, speed after: a gain below a unit
+    // still moves the car on a unit; past the cap nothing grows.
+    struct Case {
+        float speed;
+        double power, gearing;
+        float after;
+    } cases[] = {
+        {150, 100, 4, 152},       // at the cap it still grows, by its own gain
+        {10.7f, 100, 1, 11},      // a gain of 0,5 is floored away: a unit instead
+        {1, 45, 3, 2},            // a stock Mosse revved to 20 at the line
+        {150.5f, 100, 4, 150.5f}, // past the cap it stays
+    };
+    for (const auto& c : cases) {
+        RaceFixture f;
+        f.Start();
+        f.Launch();
+        f.setRace().RevThreshold = 1000;
+        f.setRace().Power = c.power;
+        f.setRace().Gearing = c.gearing;
+        f.setRace().PlayerTop = 5000;  // past the grip push
+        f.setRace().PlayerSpeed = c.speed;
+        f.setRace().RivalReleased = 1;
+        f.setRace().RivalHorsepower = static_cast<int>(c.power);
+        f.setRace().RivalRatio = c.gearing / 1.4;  // the rival's gain at 0,007 is the player's at 0,005
+        f.setRace().RivalSpeed = c.speed;
+        f.Run();
+        EXPECT_FLOAT_EQ(f.race().PlayerSpeed, c.after) << c.speed;
+        EXPECT_FLOAT_EQ(f.race().RivalSpeed, c.after) << c.speed;
+    }
+    // The same for a rival away before the player, under the green lights.
     RaceFixture f;
     f.Start();
-    f.Launch();
-    f.setRace().RevThreshold = 1000;
-    f.setRace().Power = 100;
-    f.setRace().PlayerTop = 5000;  // past the grip push
+    f.LightsTo(80);
     f.setRace().RivalReleased = 1;
-    f.setRace().RivalHorsepower = 100;
+    f.setRace().RivalHorsepower = 18;  // a sabotaged 60 hp
+    f.setRace().RivalRatio = 3.2;
+    f.Light();
+    EXPECT_FLOAT_EQ(f.race().RivalSpeed, 2);
+    EXPECT_EQ(f.race().RivalTop, 2);
+}
 
-    f.setRace().PlayerSpeed = 150;  // at the cap: still grows
-    f.setRace().RivalSpeed = 150.5f;
-    f.Run();
-    EXPECT_FLOAT_EQ(f.race().PlayerSpeed, 150 + f.race().Gearing * 100 * 0.005);
-    EXPECT_FLOAT_EQ(f.race().RivalSpeed, 150.5f);
+TEST(QuarterMile, AStockMosseGetsToTheLine) {
+    RaceFixture f("Picture2");
+    ASSERT_EQ(CarModelOf(f.c().Car).Name, "Mosse 1.0l");
+    f.Start();
+    for (int i = 0; i < 70; ++i) {
+        while (f.race().Revs < 20) f.game.Race().KeyDown(RaceKey::Up);
+        f.Light();
+    }
+    f.game.Race().KeyDown(RaceKey::Space);
+    int ticks = 0;
+    for (; ticks < 1000 && f.race().RunTimer.Running; ++ticks) f.Run(0.9, 0.9, 0.9, {0.5, 0.5, 0.5, 0.5});
+    EXPECT_EQ(f.race().End, RaceEnd::Finish);
+    EXPECT_TRUE(f.race().Result.Breakdowns.empty());
+    // From a standstill a unit faster every tick to its cap of 67: some 160 ticks.
+    EXPECT_LT(ticks, 200);
+}
 
-    f.setRace().PlayerSpeed = 150.5f;  // past it: stays
-    f.Run();
-    EXPECT_FLOAT_EQ(f.race().PlayerSpeed, 150.5f);
+TEST(QuarterMile, TheCheapCarsOfTheFirstYearsAllGetToTheLine) {
+    // Every car a new career can buy with its money, raced as a player would:
+    // the gas floored to about 20 at the line, away at the first chance. Chance
+    // decides the rest; whatever breaks, the car still gets to the line.
+    int raced = 0;
+    for (const CarModel& model : Catalogue()) {
+        const bool offered =
+            model.Offer == CarOffer::Always || (model.Offer == CarOffer::FromYear && model.FromYear <= 1980);
+        if (!offered || model.Price > 3000) continue;
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(::testing::Message() << model.Name << ", seed " << seed);
+            RaceFixture f(model.Key, 2);  // the hardest start: 3000 mk
+            f.random.Seed(seed);
+            f.game.DivisionSeason().StartRace();
+            ASSERT_TRUE(f.race().StartTimer.Running);
+            for (int i = 0; i < 200 && f.race().StartTimer.Running; ++i) {
+                while (f.race().Revs < 20) f.game.Race().KeyDown(RaceKey::Up);
+                f.game.Race().StartTick();
+                if (f.race().LightTicks >= 66) f.game.Race().KeyDown(RaceKey::Space);
+            }
+            int ticks = 0;
+            for (; ticks < 1000 && f.race().RunTimer.Running; ++ticks) f.game.Race().RunTick();
+            if (f.race().End == RaceEnd::RivalJumpStart) continue;  // no run at all
+            EXPECT_EQ(f.race().End, RaceEnd::Finish);
+            EXPECT_LT(ticks, 400);
+            ++raced;
+        }
+    }
+    EXPECT_GT(raced, 10);
 }
 
 TEST(QuarterMile, TheSoundSwitchNeverChangesTheRace) {
@@ -262,7 +331,7 @@ TEST(QuarterMile, EveryBreakdownKindWithItsEffects) {
         }
         // The speed went to zero and the new power then pushed from there (kind 7 keeps its speed).
         const double base = bc.kind == 7 ? 50 : 0;
-        EXPECT_NEAR(f.race().PlayerSpeed, base + r.Gearing * bc.hp * 0.005, 1e-3) << bc.kind;
+        EXPECT_NEAR(f.race().PlayerSpeed, base + std::max(1.0, r.Gearing * bc.hp * 0.005), 1e-3) << bc.kind;
         EXPECT_EQ(r.Power, bc.hp) << bc.kind;
     }
 }
@@ -511,6 +580,54 @@ TEST(QuarterMile, OutcomeByDivision) {
         EXPECT_EQ(f.host.Messages.back(), "Tasapeli, kumpikaan ei pisteille.");
         EXPECT_EQ(f.c().PlayerPoints, 0);
         EXPECT_EQ(f.c().DivisionRacesLeft, 9);
+    }
+}
+
+TEST(QuarterMile, EveryRaceLostCountsInTheRecord) {
+    struct Case {
+        const char* name;
+        void (*run)(RaceFixture&);
+        int won, lost;
+    } cases[] = {
+        {"false start", [](RaceFixture& f) { f.LightsTo(30); f.game.Race().KeyDown(RaceKey::Space); }, 0, 1},
+        {"the rival home before the player goes",
+         [](RaceFixture& f) {
+             f.LightsTo(80);
+             f.Light(0.5);  // the rival's launch roll comes up
+             for (int i = 0; i < 5000 && f.race().StartTimer.Running; ++i) f.Light();
+         },
+         0, 1},
+        {"behind at the line",
+         [](RaceFixture& f) {
+             f.Launch();
+             f.setRace().PlayerTop = 8499;
+             f.setRace().RivalTop = 8900;
+             f.RunToEnd();
+         },
+         0, 1},
+        {"ahead at the line",
+         [](RaceFixture& f) {
+             f.Launch();
+             f.setRace().PlayerTop = 8499;
+             f.RunToEnd();
+         },
+         1, 0},
+        {"the rival jumped the start", [](RaceFixture& f) { f.LightsTo(79); f.Light(0.99, 0.0); }, 1, 0},
+        {"aborted",
+         [](RaceFixture& f) {
+             f.Launch();
+             f.setRace().AbortVisible = true;
+             f.game.Race().Abort();
+         },
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        RaceFixture f;
+        f.Start();
+        c.run(f);
+        ASSERT_TRUE(f.race().Result.Visible) << c.name;
+        EXPECT_EQ(f.c().RacesWon, c.won) << c.name;
+        EXPECT_EQ(f.c().RacesLost, c.lost) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -26,7 +27,7 @@ CareerState FullCareer(int k) {
     c.DivisionRacesLeft = first ? 9.4f : 3;
     c.LongRacesLeft = first ? 0.5f : 10;
     c.PlayerPoints = static_cast<std::int16_t>(10 * k + 1);
-    c.PlayerLongPoints = static_cast<std::int16_t>(-k);
+    c.PlayerLongPoints = static_cast<std::int16_t>(3 * k);
     c.SponsorIndex = static_cast<std::int16_t>(first ? 26 : 3);
     c.SponsorPay = 1200 * k;
     c.CarWeight = 950 + k;
@@ -66,6 +67,7 @@ CareerState FullCareer(int k) {
     c.Week = k + 1;
     c.Month = 5 * k;
     c.Year = 1970 + 10 * k;
+    c.CompletedRuns = static_cast<std::int16_t>(k);
     if (first) {
         c.PartsInventory = {"vakio kansi", "13´"};
         c.ShopEngines = {"1.0s-4", "1.6s-4"};
@@ -92,12 +94,20 @@ std::vector<std::string> ThroughTheFile(const std::vector<std::string>& lines) {
     return decoded.value_or(std::vector<std::string>{});
 }
 
+// A save as the game wrote it before the extension: the lines up to the last list.
+std::vector<std::string> OldSaveLines(const CareerState& c) {
+    auto lines = SaveLines(c);
+    lines.erase(std::find(lines.begin(), lines.end(), kSaveExtensionTag), lines.end());
+    return lines;
+}
+
 TEST(SaveFile, LinesSitWhereTheFormatPutsThem) {
     auto lines = SaveLines(FullCareer(1));
-    ASSERT_EQ(lines.size(), 144u + 7u + 7u);
+    ASSERT_GT(lines.size(), 144u + 7u + 7u);
+    EXPECT_EQ(lines[158], kSaveExtensionTag) << "the extension follows the lists";
     const std::vector<std::pair<int, std::string>> expected = {
         {1, " 76"}, {2, "-1234"}, {3, " 5000"}, {4, " 99"}, {5, "Äijä Öhman´s - Team"}, {6, "Funny"},
-        {7, "1"}, {8, " 9,4"}, {9, " 0,5"}, {10, " 11"}, {11, "-1"}, {12, " 26"}, {13, "1200"}, {14, "951"},
+        {7, "1"}, {8, " 9,4"}, {9, " 0,5"}, {10, " 11"}, {11, " 3"}, {12, " 26"}, {13, "1200"}, {14, "951"},
         {15, "False"}, {16, "0"}, {17, "True"}, {18, "1"}, {22, "1"}, {23, "False"}, {28, "True"},
         {29, "0"}, {34, "1"}, {35, "8"}, {36, "osa0´ä"}, {49, "osa13´ä"}, {50, " 0,1"}, {51, " 1"},
         {52, "False"}, {64, "False"}, {65, " 0"}, {66, " 1"}, {67, "False"}, {70, " 1"}, {71, " 0"},
@@ -129,44 +139,45 @@ TEST(SaveFile, RoundTripRestoresEverySavedField) {
              c.ShopHeads.clear();
              c.ShopGearboxes.clear();
          }, [](CareerState&) {}},
-        {"own car is not numbered", [](CareerState& c) { c.Car = CarId::Own; },
-         [](CareerState& c) { c.Car = CarId::None; }},
+        {"own car", [](CareerState& c) { c.Car = CarId::Own; }, [](CareerState&) {}},
+        {"Fiat 600, a cheap car of every year", [](CareerState& c) { c.Car = FindCarByKey("Picture96"); },
+         [](CareerState&) {}},
         {"dealer car outside the table", [](CareerState& c) { c.Car = FindCarByKey("Picture35"); },
          [](CareerState& c) { c.Car = CarId::None; }},
-        {"Mahdoton", [](CareerState& c) { c.Difficulty = 3; }, [](CareerState& c) { c.Difficulty = 2; }},
+        {"Mahdoton", [](CareerState& c) { c.Difficulty = 3; }, [](CareerState&) {}},
         {"big money and fractions", [](CareerState& c) {
              c.Money = 2'000'001;
              c.TankRoom = 0.25f;
              c.LongRivalRatio = 3.14;
          }, [](CareerState&) {}},
-        {"awkward values", [](CareerState& c) {
+        {"awkward values at the ends of their ranges", [](CareerState& c) {
              c.Horsepower = 0;
-             c.Money = std::numeric_limits<std::int32_t>::min();
-             c.LoanDebt = std::numeric_limits<std::int32_t>::max();
+             c.Money = -99'999'999;
+             c.LoanDebt = 99'999'999;
              c.DriverTeamName = " 12";  // a name that reads as a number
              c.Division = Division::TopFuel;
              c.LongDivision = -3;
              c.DivisionRacesLeft = -0.5f;
              c.LongRacesLeft = 0.001f;
-             c.PlayerPoints = std::numeric_limits<std::int16_t>::max();
-             c.PlayerLongPoints = std::numeric_limits<std::int16_t>::min();
+             c.PlayerPoints = 999;
+             c.PlayerLongPoints = 0;
              c.SponsorIndex = 0;  // no sticker: an empty line
-             c.SponsorPay = -1;
+             c.SponsorPay = 0;
              c.Parts[0] = "True";
              c.Parts[1] = " 3";
              c.Parts[2] = "";
              c.TyreWear = -0.25f;
-             c.FrontClearance = -5;
+             c.FrontClearance = 60;
              c.RearClearance = 0;
              c.BoostPressure = 0.4 * 3;  // a hair above 1.2
              c.RivalRatio = 0.1 + 0.2;   // a hair above 0.3
              c.RivalName[0] = "";
              c.LongRivalName[0] = "€´ä - Öky";
-             c.NitrousBottles = std::numeric_limits<std::int16_t>::max();
-             c.TankRoom = 123456.7f;
-             c.Week = 0;
-             c.Month = -1;
-             c.Year = 0;
+             c.NitrousBottles = 9999;
+             c.TankRoom = 2345.5f;  // a race can end a little past empty
+             c.Week = 4;
+             c.Month = 12;
+             c.Year = 9999;
              // List items that look like a count or a flag.
              c.PartsInventory = {"", " 2", "True"};
              c.ShopHeads = {" 1"};
@@ -197,12 +208,14 @@ TEST(SaveFile, RoundTripRestoresEverySavedField) {
         tc.expect(expected);
         EXPECT_EQ(SaveLines(loaded), SaveLines(expected)) << tc.name;
         EXPECT_EQ(loaded.Car, expected.Car) << tc.name;
+        EXPECT_EQ(loaded.Money, expected.Money) << tc.name;
+        EXPECT_EQ(loaded.Difficulty, expected.Difficulty) << tc.name;
         EXPECT_EQ(loaded.DivisionRacesLeft, expected.DivisionRacesLeft) << tc.name;
         EXPECT_EQ(loaded.TyreWear, expected.TyreWear) << tc.name;
         EXPECT_EQ(loaded.TankRoom, expected.TankRoom) << tc.name;
         EXPECT_EQ(loaded.RivalRatio, expected.RivalRatio) << tc.name;
         EXPECT_EQ(loaded.DriverName, saved.DriverTeamName) << tc.name;
-        EXPECT_EQ(loaded.CompletedRuns, 3) << tc.name;
+        EXPECT_EQ(loaded.CompletedRuns, saved.CompletedRuns) << tc.name;
         EXPECT_EQ(loaded.Grip, 77) << tc.name;
         EXPECT_EQ(loaded.FuelSystem, "arpa") << tc.name;
         EXPECT_EQ(loaded.GearCount, 6) << tc.name;
@@ -219,15 +232,24 @@ TEST(SaveFile, CarNumbers) {
     EXPECT_EQ(SaveIndexOfCar(kMotorbike), 99);
     EXPECT_EQ(SaveIndexOfCar(FindCarByKey("Picture66")), 68);  // Dodge Challenger, also 54
     EXPECT_EQ(SaveIndexOfCar(FindCarByKey("Picture42")), 82);
-    EXPECT_EQ(SaveIndexOfCar(CarId::Own), 0);
     EXPECT_EQ(SaveIndexOfCar(CarId::None), 0);
-    EXPECT_EQ(SaveIndexOfCar(FindCarByKey("Picture102")), 0);
+    EXPECT_EQ(SaveIndexOfCar(FindCarByKey("Picture35")), 0);
+    // The cars that came later take the numbers past the old table.
+    EXPECT_EQ(SaveIndexOfCar(FindCarByKey("Picture96")), 101);
+    EXPECT_EQ(SaveIndexOfCar(FindCarByKey("Picture102")), 107);
+    EXPECT_EQ(SaveIndexOfCar(CarId::Own), 108);
     EXPECT_EQ(CarOfSaveIndex(1), kMotorbike);
     EXPECT_EQ(CarOfSaveIndex(54), FindCarByKey("Picture66"));
     EXPECT_EQ(CarOfSaveIndex(100), FindCarByKey("Mopoauto"));
     EXPECT_EQ(CarOfSaveIndex(0), CarId::None);
-    EXPECT_EQ(CarOfSaveIndex(101), CarId::None);
-    for (int i = 1; i <= 100; ++i) EXPECT_NE(CarOfSaveIndex(i), CarId::None) << "index " << i;
+    EXPECT_EQ(CarOfSaveIndex(109), CarId::None);
+    for (int i = 1; i <= kCarTableSize; ++i) {
+        const CarId car = CarOfSaveIndex(i);
+        EXPECT_NE(car, CarId::None) << "index " << i;
+        if (i != 1 && i != 54) {
+            EXPECT_EQ(SaveIndexOfCar(car), i) << "index " << i;
+        }
+    }
     EXPECT_EQ(StickerName(1), "Esso");
     EXPECT_EQ(StickerName(26), "Mestari");
     EXPECT_EQ(StickerName(27), "");
@@ -269,7 +291,8 @@ TEST(SaveFile, DamagedFilesAreRefusedWithTheLine) {
         return "Tilannetiedosto on vioittunut (rivi " + std::to_string(n) +
                "), eikä sitä voi avata. Nykyinen tilanne säilyy ennallaan.";
     };
-    const auto good = SaveLines(FullCareer(1));
+    // The fixed lines and lists as an older save has them; the extension has cases of its own.
+    const auto good = OldSaveLines(FullCareer(1));
     struct Case {
         const char* name;
         std::function<void(std::vector<std::string>&)> damage;
@@ -291,6 +314,25 @@ TEST(SaveFile, DamagedFilesAreRefusedWithTheLine) {
         {"count past the end", [](auto& l) { l[144] = " 99"; }, bad(145)},
         {"negative count", [](auto& l) { l[144] = "-1"; }, bad(145)},
         {"last count past the end", [](auto& l) { l.back() = " 1"; }, bad(158)},
+        // Numbers of an edited file that the game could never have written.
+        {"car number past the table", [](auto& l) { l[3] = " 109"; }, bad(4)},
+        {"money below its type", [](auto& l) { l[1] = "-2147483648"; }, bad(2)},
+        {"money past what the game pays", [](auto& l) { l[1] = " 100000000"; }, bad(2)},
+        {"a loan past it", [](auto& l) { l[2] = " 2147483647"; }, bad(3)},
+        {"points past a season", [](auto& l) { l[9] = " 1000"; }, bad(10)},
+        {"negative points", [](auto& l) { l[10] = "-1"; }, bad(11)},
+        {"weight past any car", [](auto& l) { l[13] = "2147483647"; }, bad(14)},
+        {"tyres past new", [](auto& l) { l[49] = " 101"; }, bad(50)},
+        {"clearance past the sliders", [](auto& l) { l[77] = "2147483647"; }, bad(78)},
+        {"negative clearance", [](auto& l) { l[78] = "-1"; }, bad(79)},
+        {"boost past the turbos", [](auto& l) { l[79] = "11"; }, bad(80)},
+        {"twenty-digit score", [](auto& l) { l[82] = " 12345678901234567890"; }, bad(83)},
+        {"rival power past any car", [](auto& l) { l[119] = "100000"; }, bad(120)},
+        {"bottles past the shop", [](auto& l) { l[137] = "10000"; }, bad(138)},
+        {"tank past empty and more", [](auto& l) { l[138] = " 10000"; }, bad(139)},
+        {"week five", [](auto& l) { l[141] = " 5"; }, bad(142)},
+        {"month thirteen", [](auto& l) { l[142] = " 13"; }, bad(143)},
+        {"year before cars", [](auto& l) { l[143] = " 1"; }, bad(144)},
     };
     for (const auto& tc : cases) {
         auto lines = good;
@@ -298,6 +340,114 @@ TEST(SaveFile, DamagedFilesAreRefusedWithTheLine) {
         CareerState copy = FullCareer(2);
         EXPECT_EQ(ReadSaveLines(lines, copy), tc.message) << tc.name;
     }
+}
+
+TEST(SaveFile, ExtensionKeepsTheSetUpTheLogAndTheWholeLevel) {
+    CareerState c = FullCareer(1);
+    c.Difficulty = 3;  // Mahdoton
+    c.CompletedRuns = 2;
+    SaveExtras x;
+    x.Setup = CarSetup{4, 0, 7, 1, 30, -6, 9, 3, 5, true, false, true, GaugeType::Analogue, 0};
+    x.CareerLog = {"Alku,Divisioona 5", "Nousu,Divisioona 4", ""};
+    const auto lines = SaveLines(c, x);
+    EXPECT_EQ(lines[136], " 2") << "the level line reads as it always did";
+    EXPECT_EQ(lines[158], kSaveExtensionTag);
+    EXPECT_EQ(lines[159], IntLine(kSaveExtensionVersion));
+
+    CareerState loaded = FullCareer(2);
+    std::optional<SaveExtras> back;
+    ASSERT_EQ(ReadSaveLines(ThroughTheFile(lines), loaded, &back), std::nullopt);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(loaded.Difficulty, 3);
+    EXPECT_EQ(loaded.CompletedRuns, 2);
+    EXPECT_EQ(back->Setup.IgnitionTiming, -6);
+    EXPECT_EQ(back->Setup.Gauge, GaugeType::Analogue);
+    EXPECT_EQ(back->CareerLog, x.CareerLog);
+    EXPECT_EQ(SaveLines(loaded, *back), lines) << "every field of the block came back";
+
+    // A save made before the block loads as it always did: Mahdoton as
+    // Ammattilainen, the finished runs and the set-up as they were.
+    CareerState older = FullCareer(2);
+    older.CompletedRuns = 5;
+    back = SaveExtras{};
+    ASSERT_EQ(ReadSaveLines(OldSaveLines(c), older, &back), std::nullopt);
+    EXPECT_FALSE(back.has_value());
+    EXPECT_EQ(older.Difficulty, 2);
+    EXPECT_EQ(older.CompletedRuns, 5);
+
+    // A later version's block: the fields this one knows are read, the rest left.
+    auto newer = lines;
+    newer[159] = " 2";
+    newer.push_back(" 123");
+    newer.push_back("uusi kenttä");
+    CareerState fromNewer = FullCareer(2);
+    ASSERT_EQ(ReadSaveLines(newer, fromNewer, &back), std::nullopt);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(SaveLines(fromNewer, *back), lines);
+}
+
+TEST(SaveFile, ADamagedExtensionIsRefusedWithItsLine) {
+    SaveExtras x;
+    x.CareerLog = {"Alku,Divisioona 5"};
+    const auto good = SaveLines(FullCareer(1), x);
+    auto bad = [](int n) {
+        return "Tilannetiedosto on vioittunut (rivi " + std::to_string(n) +
+               "), eikä sitä voi avata. Nykyinen tilanne säilyy ennallaan.";
+    };
+    struct Case {
+        const char* name;
+        int line;  // replaced, or the file cut after it when `text` is null
+        const char* text;
+        std::string message;
+    };
+    for (const auto& tc : {Case{"no version", 160, "", bad(160)}, Case{"version 0", 160, " 0", bad(160)},
+                           Case{"a fifth level", 161, " 4", bad(161)},
+                           Case{"finished runs past counting", 162, " 1000", bad(162)},
+                           Case{"ignition past the slider", 168, "-7", bad(168)},
+                           Case{"a gauge the screen has not", 175, " 3", bad(175)},
+                           Case{"log count past the end", 177, " 5", bad(177)},
+                           Case{"the block cut short", 170, nullptr,
+                                "Tilannetiedosto on vajaa, eikä sitä voi avata. Nykyinen tilanne säilyy ennallaan."}}) {
+        auto lines = good;
+        if (tc.text)
+            lines[tc.line - 1] = tc.text;
+        else
+            lines.resize(tc.line);
+        CareerState c = FullCareer(2);
+        EXPECT_EQ(ReadSaveLines(lines, c), tc.message) << tc.name;
+    }
+}
+
+TEST(SaveFile, WriterKeepsNumbersWhereTheReaderTakesThem) {
+    // Whatever the career holds, the game can open what it saved.
+    CareerState c = FullCareer(1);
+    c.Money = std::numeric_limits<std::int32_t>::min();
+    c.Score = std::numeric_limits<std::int32_t>::max();
+    c.FrontClearance = -5;
+    c.TankRoom = 123456.7f;
+    c.Week = 0;
+    const auto lines = SaveLines(c);
+    EXPECT_EQ(lines[1], "-99999999");
+    EXPECT_EQ(lines[77], "0");
+    CareerState loaded;
+    ASSERT_EQ(ReadSaveLines(lines, loaded), std::nullopt);
+    EXPECT_EQ(loaded.Score, 99'999'999);
+    EXPECT_EQ(loaded.TankRoom, 9999);
+    EXPECT_EQ(loaded.Week, 1);
+}
+
+TEST(SaveFile, JobsWithoutAnOfferedLineAreOfferedUnlessDone) {
+    CareerState saved = FullCareer(1);
+    saved.Workshop[WorkshopJob::kytkin] = {false, false};
+    saved.Workshop[WorkshopJob::mannat] = {true, false};
+    // The career before the load could not buy the clutch (its car was parked) but could buy pistons.
+    CareerState loaded = FullCareer(2);
+    loaded.Workshop[WorkshopJob::kytkin] = {false, false};
+    loaded.Workshop[WorkshopJob::mannat] = {false, true};
+    ASSERT_EQ(ReadSaveLines(SaveLines(saved), loaded), std::nullopt);
+    EXPECT_TRUE(loaded.Workshop.IsOffered(WorkshopJob::kytkin));
+    EXPECT_TRUE(loaded.Workshop.IsDone(WorkshopJob::mannat));
+    EXPECT_FALSE(loaded.Workshop.IsOffered(WorkshopJob::mannat));
 }
 
 TEST(SaveFile, StoredBytesAreShiftedLinesWithCrLf) {
@@ -363,6 +513,14 @@ TEST(SaveFile, PreviewReadsTheFirstSixLines) {
 
     lines[3] = "";
     EXPECT_EQ(ReadSavePreview(lines)->Car, CarId::None);
+    lines[4] = "";
+    ASSERT_TRUE(ReadSavePreview(lines).has_value()) << "a career without a name previews like any";
+    EXPECT_EQ(ReadSavePreview(lines)->Name, "");
+    for (auto [line, text] : {std::pair{1, " 12345678901234567890"}, {2, "-2147483648"}, {4, " 500"}}) {
+        auto edited = lines;
+        edited[line - 1] = text;
+        EXPECT_EQ(ReadSavePreview(edited), std::nullopt) << text;
+    }
     lines.resize(5);
     EXPECT_EQ(ReadSavePreview(lines), std::nullopt);
 }

@@ -95,5 +95,25 @@ TEST(TopTen, StoredLines) {
     EXPECT_EQ(ReadTopTenLines(lines), std::nullopt);
 }
 
+TEST(TopTen, ScoresBeyondAnyCareerAreRefusedWithTheirLine) {
+    auto lines = TopTenLines(TopTenTable::Defaults());
+    int badLine = -1;
+    for (auto [at, text] : {std::pair{10, "12345678901234567890"}, {19, "-1000000000"}, {15, "1234567890"}}) {
+        auto edited = lines;
+        edited[at] = text;
+        EXPECT_EQ(ReadTopTenLines(edited, &badLine), std::nullopt) << text;
+        EXPECT_EQ(badLine, at + 1) << text;
+    }
+    // Text that is no number reads as 0, as an emptied board does.
+    lines[10] = "paljon";
+    auto read = ReadTopTenLines(lines, &badLine);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(PlaceOf(*read, 1), 1);
+    // A board made by hand never makes the comparison overflow.
+    auto t = TopTenTable::Defaults();
+    t.Scores[0] = "99999999999999999999";
+    EXPECT_EQ(PlaceOf(t, 1), 1);
+}
+
 }  // namespace
 }  // namespace kirivo

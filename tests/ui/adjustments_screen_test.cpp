@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QtTest>
 
 #include "cars/car_catalogue.h"
 #include "game.h"
+#include "state/career_state.h"
 #include "ui/cars/adjustments_screen.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
@@ -78,7 +80,82 @@ private slots:
         screen->BoostSlider()->setValue(3);
         QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Sinulla ei ole hukkaportin säätöä asennettuna")});
         QCOMPARE(screen->BoostReadout()->text(), QStringLiteral("0"));
-        QCOMPARE(screen->BoostSlider()->value(), game.Adjustments().Settings().BoostSlider);
+        QCOMPARE(screen->BoostSlider()->value(), game.Adjustments().BoostPosition());
+    }
+
+    void boostAnswersOncePerMoveOfThePlayer() {
+        auto* screen = f_->Adjustments();
+        Game& game = *f_->game;
+        auto& messages = f_->host.messages;
+        QSlider* slider = screen->BoostSlider();
+        QVERIFY(slider->maximum() >= 4);
+        const int y = slider->height() / 2;
+        auto at = [&](int value) {
+            return QPoint(QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value,
+                                                          slider->width() - 12) + 6, y);
+        };
+        const QString refusal = QStringLiteral("Sinulla ei ole hukkaportin säätöä asennettuna");
+
+        // A drag without the wastegate: the slider follows the pointer to the
+        // end, and only the release brings the refusal, once.
+        QTest::mousePress(slider, Qt::LeftButton, {}, at(0));
+        QVERIFY(slider->isSliderDown());
+        for (int value = 1; value <= 4; ++value) {
+            QTest::mouseMove(slider, at(value));
+            QCOMPARE(slider->value(), value);
+            f_->canvas->SyncAll();  // whatever else happens meanwhile leaves the held slider alone
+            QCOMPARE(slider->sliderPosition(), value);
+        }
+        QVERIFY(messages.isEmpty());
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at(4));
+        QCOMPARE(messages, QStringList{refusal});
+        QVERIFY(!slider->isSliderDown());
+        // The car runs no boost, and the slider and read-out say so.
+        QCOMPARE(game.Career().BoostPressure, 0.0);
+        QCOMPARE(slider->value(), 0);
+        QCOMPARE(screen->BoostReadout()->text(), QStringLiteral("0"));
+
+        // A drag back to where it began moved nothing.
+        messages.clear();
+        QTest::mousePress(slider, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(slider, at(3));
+        QTest::mouseMove(slider, at(0));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at(0));
+        QVERIFY(messages.isEmpty());
+
+        // Each key step is a move of its own.
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(messages, (QStringList{refusal, refusal}));
+
+        // With the wastegate the release sets the boost the drag ended at.
+        messages.clear();
+        game.Career().Workshop[WorkshopJob::ahto].Done = true;
+        f_->canvas->SyncAll();
+        QTest::mousePress(slider, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(slider, at(2));
+        QTest::mouseMove(slider, at(3));
+        QCOMPARE(game.Career().BoostPressure, 0.0);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at(3));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(game.Career().BoostPressure, 1.2);
+        QCOMPARE(slider->value(), 3);
+        QCOMPARE(screen->BoostReadout()->text(), QStringLiteral("1,2"));
+    }
+
+    void boostShowsWhatTheCareerRuns() {
+        auto* screen = f_->Adjustments();
+        Game& game = *f_->game;
+        // A save brought in 1.5 bar behind the screen's back.
+        game.Career().BoostPressure = 1.5;
+        f_->canvas->SyncAll();
+        QCOMPARE(screen->BoostSlider()->value(), 5);
+        QCOMPARE(screen->BoostReadout()->text(), QStringLiteral("1,5"));
+        game.Career().BoostPressure = 0;
+        f_->canvas->SyncAll();
+        QCOMPARE(screen->BoostSlider()->value(), 0);
+        QCOMPARE(screen->BoostReadout()->text(), QStringLiteral("0"));
     }
 
     void gaugeBoxesFollowEachOther() {

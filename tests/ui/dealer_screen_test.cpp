@@ -65,6 +65,26 @@ private slots:
         QVERIFY(!f_->Hub()->CarLabel()->pixmap().isNull());
     }
 
+    void theTagShowsOnlyWhatThePointerIsOn() {
+        auto* dealer = f_->Dealer();
+        QWidget* uno = dealer->CarWidget(FindCarByKey("Picture1"));
+        QTest::mouseMove(uno, uno->rect().center());
+        QTRY_VERIFY(dealer->Tag()->isVisible());
+        QVERIFY(dealer->PriceLabel()->isVisible());
+
+        // An empty bay of the lot: no tag for the last car.
+        QWidget* hidden = dealer->CarWidget(FindCarByKey("Picture93"));  // not on the lot in 1980
+        QVERIFY(!hidden->isVisible());
+        QTest::mouseMove(dealer, hidden->geometry().center());
+        QTRY_VERIFY(!dealer->Tag()->isVisible());
+
+        // A button: its own words and no price.
+        QTest::mouseMove(dealer->CloseButton(), dealer->CloseButton()->rect().center());
+        QTRY_VERIFY(dealer->Tag()->isVisible());
+        QCOMPARE(dealer->NameLabel()->text(), QStringLiteral("Sulje autokauppa"));
+        QVERIFY(!dealer->PriceLabel()->isVisible());
+    }
+
     void tooLittleMoneyRefuses() {
         auto* dealer = f_->Dealer();
         QWidget* jeep = dealer->CarWidget(FindCarByKey("Picture50"));

@@ -2,10 +2,12 @@
 // the bay, driving it in empties the bay and lists its file, and a chosen file
 // drives out again.
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 #include "cars/car_catalogue.h"
 #include "game.h"
+#include "state/game_files.h"
 #include "state/garage.h"
 #include "ui/game_window.h"
 #include "ui/hub/garage_panel.h"
@@ -90,6 +92,25 @@ private slots:
         QCOMPARE(panel->BayCarName()->text(), name);
         QCOMPARE(panel->FileList()->count(), 0);
         QCOMPARE(panel->ChosenFile()->text(), QString());
+    }
+
+    void aFileNamedInTheOldCodePageIsListedAndDrivesOut() {
+        auto* panel = g_->Panel();
+        Game& game = *g_->game;
+        const CarId mustang = game.Career().Car;
+        QTest::mouseClick(panel->DriveInButton(), Qt::LeftButton);
+        // Renamed as a file brought from an older system would be: "Mökki.tal" in Windows-1252.
+        const std::filesystem::path folder = game.Files().SaveDir();
+        std::filesystem::rename(folder / game.Garage().State().Files.at(0), folder / "M\xF6kki.tal");
+        game.Garage().RefreshList();
+        g_->canvas->SyncAll();
+        QCOMPARE(Items(panel->FileList()), QStringList{QStringLiteral("Mökki.tal")});
+        g_->ClickFile(0);
+        QCOMPARE(panel->ChosenFile()->text(), QStringLiteral("Mökki.tal"));
+        QTest::mouseClick(panel->DriveOutButton(), Qt::LeftButton);
+        QCOMPARE(g_->host.messages.last(), QStringLiteral("Auto ajettu tallista"));
+        QCOMPARE(game.Career().Car, mustang);
+        QCOMPARE(panel->FileList()->count(), 0);
     }
 
     void topTenButtonOpensTheBoard() {

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "cars/car_catalogue.h"
@@ -241,7 +243,79 @@ private slots:
         QVERIFY(shop_->ShopList(1)->isEnabled());
     }
 
+    void everyPartOfEveryListIsInReach() {
+        Game& game = *f_->game;
+        // The longest lists the shop ever shows: every engine there is, the
+        // sharp cams, the rally manifold and the light carbon rims.
+        CareerState& c = game.Career();
+        c.ShopEngines.clear();
+        for (const CataloguePart& engine : CataloguePartsOf(1)) c.ShopEngines.emplace_back(engine.Name);
+        c.Division = Division::First;
+        c.Trophies.Win(Trophy::smpokaali);
+        c.CompletedRuns = 1;
+        QTest::mouseClick(shop_->CloseButton(), Qt::LeftButton);
+        game.Screens().Show(Screen::Kirivo);
+        f_->canvas->SyncAll();
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Tekniikka), Qt::LeftButton);
+        QVERIFY(shop_->isVisible());
+
+        // The wheel over a closed list picks nothing.
+        QComboBox* engines = shop_->ShopList(1);
+        QWheelEvent wheel(engines->rect().center(), engines->mapToGlobal(engines->rect().center()), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(engines, &wheel);
+        QCOMPARE(engines->currentIndex(), -1);
+        QVERIFY(game.PartsShop().State().Selected.empty());
+
+        ReachTheLastPartOfEveryList(f_->canvas.get());
+        if (QTest::currentTestFailed()) return;
+
+        // The same in the game's window, where the canvas is drawn by a view
+        // and the lists open inside it.
+        ui::GameCanvas* canvas = f_->canvas.release();
+        const std::unique_ptr<ui::GameWindow> window(new ui::GameWindow(canvas, false));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ReachTheLastPartOfEveryList(canvas);
+    }
+
 private:
+    // Opens every list and scrolls it with the wheel until its last part
+    // shows, then clicks it: the open list stays inside the canvas all along.
+    void ReachTheLastPartOfEveryList(QWidget* canvas) {
+        Game& game = *f_->game;
+        for (int code = 1; code <= kShopCategoryCount; ++code) {
+            QComboBox* list = shop_->ShopList(code);
+            QVERIFY2(list->isEnabled() && list->count() > 0, qPrintable(list->objectName()));
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            QWidget* popup = view->window();
+            QTRY_VERIFY(view->isVisible());
+            const QRect onCanvas(popup->geometry().topLeft() - canvas->mapToGlobal(QPoint(0, 0)), popup->size());
+            QVERIFY2(canvas->rect().contains(onCanvas),
+                     qPrintable(QStringLiteral("%1 opens at %2,%3 %4x%5").arg(list->objectName()).arg(onCanvas.x())
+                                    .arg(onCanvas.y()).arg(onCanvas.width()).arg(onCanvas.height())));
+            // Either every row shows at once, or there is a scroll bar and the wheel turns the list.
+            const QModelIndex last = view->model()->index(list->count() - 1, 0);
+            view->scrollToTop();  // as the list may have been left on an earlier opening
+            int turns = 0;
+            while (!view->viewport()->rect().contains(view->visualRect(last)) && turns < 40) {
+                QVERIFY2(view->verticalScrollBar()->isVisible(), qPrintable(list->objectName()));
+                const QPoint middle = view->viewport()->rect().center();
+                QWheelEvent turn(middle, view->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view->viewport(), &turn);
+                ++turns;
+            }
+            QVERIFY2(view->viewport()->rect().contains(view->visualRect(last)), qPrintable(list->objectName()));
+            // Thirty-three engines do not fit in any column of the canvas.
+            if (code == 1) QVERIFY(turns > 0);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(last).center());
+            QTRY_VERIFY(!popup->isVisible());
+            QCOMPARE(game.PartsShop().State().Selected, game.PartsShop().List(code).back());
+        }
+    }
+
     std::unique_ptr<testing::Canvas> f_;
     ui::PartsShopScreen* shop_ = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/racing/points_table_screen.h"
+#include "ui/racing/race_screen.h"
+#include "ui/racing/strip_view.h"
 #include "ui/style.h"
 #include "ui_test_support.h"
 
@@ -86,6 +88,32 @@ private slots:
         QTest::mouseClick(tables->CloseButton(), Qt::LeftButton);
         QVERIFY(!tables->isVisible());
         QVERIFY(f_->Hub()->isVisible());
+    }
+
+    void sabotageStaysGreyWhileTheOrderWaitsForItsRace() {
+        auto& game = *f_->game;
+        QVERIFY(f_->BuyCar("Picture1", 4000));
+        game.Career().Money = 1000;
+        f_->host.answer = true;
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        auto* tables = f_->PointsTables();
+        QTest::mouseClick(tables->SabotageButton(), Qt::LeftButton);
+        QCOMPARE(game.Career().Money, 700);
+        QTest::mouseClick(tables->CloseButton(), Qt::LeftButton);
+
+        // The race takes the order but a false start under the black lights
+        // leaves it waiting for the next race: still nothing more to buy.
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Vartti), Qt::LeftButton);
+        QTest::keyClick(f_->Race()->Strip(), Qt::Key_Space);
+        QVERIFY(f_->Race()->ResultPanel()->isVisible());
+        QTest::mouseClick(f_->Race()->CloseButton(), Qt::LeftButton);
+        QVERIFY(game.PointsTables().State().SabotageOrdered);
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        QVERIFY(tables->isVisible());
+        QVERIFY(!tables->SabotageButton()->isEnabled());
+        const int money = game.Career().Money;
+        QTest::mouseClick(tables->SabotageButton(), Qt::LeftButton);
+        QCOMPARE(game.Career().Money, money);
     }
 
 private:

@@ -11,6 +11,8 @@
 #include "game.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
+#include "state/division.h"
+#include "ui/racing/race_layout.h"
 #include "ui/racing/race_screen.h"
 #include "ui/racing/strip_view.h"
 #include "ui_test_support.h"
@@ -43,8 +45,8 @@ private slots:
         QCOMPARE(race->StartTimer().timerType(), Qt::PreciseTimer);
         QVERIFY(!race->ResultPanel()->isVisible());
 
-        // Floor the gas under the lights: a held Up climbs a step a tick (a car
-        // launched on idle revs only crawls), then let go and go.
+        // Floor the gas under the lights: a held Up climbs a step a tick, then
+        // let go and go.
         QTest::keyPress(race->Strip(), Qt::Key_Up);
         QTRY_VERIFY_WITH_TIMEOUT(game.Race().State().LightTicks >= 66, 10000);
         QVERIFY(game.Race().State().LightBoardVisible);
@@ -106,6 +108,27 @@ private slots:
         QTest::keyClick(race->CloseButton(), Qt::Key_Space);
         QVERIFY(!race->isVisible());
         QVERIFY(f_->Hub()->isVisible());
+    }
+
+    void theRaceCardsHeadingFitsTheCardInEveryDivision() {
+        Game& game = *f_->game;
+        game.Career().DivisionRacesLeft = 1;  // the season's last race: the longest number
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Vartti), Qt::LeftButton);
+        QVERIFY(f_->Race()->isVisible());
+        for (const DivisionRow& row : kDivisions) {
+            game.Career().Division = row.Id;
+            const QString heading = QString::fromStdString(game.Race().CardHeading());
+            const auto layout = ui::RaceScreen::LayOutCardHeading(heading);
+            const QString shown = layout.Lines.join(QLatin1Char(' '));
+            const QString division = QString::fromUtf8(row.Text.data(), row.Text.size());
+            QVERIFY2(shown.contains(QStringLiteral("Divisioona ") + division), qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("kisa 10/10")), qPrintable(shown));
+            QVERIFY(layout.Font.pixelSize() >= 11);  // still read at a glance
+            const QFontMetrics metrics(layout.Font);
+            for (const QString& line : layout.Lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= ui::race_layout::kRaceCard.width(), qPrintable(line));
+            QCOMPARE(layout.Height, static_cast<int>(layout.Lines.size()) * metrics.height());
+        }
     }
 
 private:

@@ -97,6 +97,11 @@ private slots:
         QVERIFY(QFile::exists(f_->saves.filePath(QStringLiteral("Kausi1.sav"))));
         QCOMPARE(f_->ListNames(), QStringList{QStringLiteral("Kausi1.sav")});
         QCOMPARE(dialog->NameBox()->text(), QStringLiteral("Kausi1.sav"));
+        // The saved file is the chosen one: marked in the list and previewed.
+        QVERIFY(dialog->FileList()->currentItem());
+        QCOMPARE(dialog->FileList()->currentItem()->text(), QStringLiteral("Kausi1.sav"));
+        QVERIFY(dialog->FileList()->currentItem()->isSelected());
+        QCOMPARE(dialog->PreviewName()->text(), QStringLiteral("Ville - Vauhtitalli"));
 
         // The running career moves on; the preview shows the file's.
         game.Career().Money = 12;
@@ -120,6 +125,12 @@ private slots:
 
         f_->OpenFromHub();
         f_->ClickFile(QStringLiteral("Kausi1.sav"));
+        // Deleting asks first; No keeps the file.
+        f_->host.answer = false;
+        QTest::mouseClick(dialog->DeleteButton(), Qt::LeftButton);
+        QCOMPARE(f_->host.questions, QStringList{QStringLiteral("Poistetaanko tilanne Kausi1.sav?")});
+        QVERIFY(QFile::exists(f_->saves.filePath(QStringLiteral("Kausi1.sav"))));
+        f_->host.answer = true;
         QTest::mouseClick(dialog->DeleteButton(), Qt::LeftButton);
         QVERIFY(!QFile::exists(f_->saves.filePath(QStringLiteral("Kausi1.sav"))));
         QCOMPARE(dialog->FileList()->count(), 0);
@@ -154,8 +165,54 @@ private slots:
         QTest::keyClick(box, Qt::Key_X);
         QCOMPARE(box->text(), shortened);
         QCOMPARE(QString::fromStdString(f_->game->SaveDialog().State().NameBox), shortened);
-        // Typing leaves the file chosen in the list alone.
-        QCOMPARE(dialog->FileList()->currentItem()->text(), QStringLiteral("abcdefghijklmno.sav"));
+        // The box names no listed file now: none is marked, nothing is previewed, and nothing opens.
+        QVERIFY(dialog->FileList()->selectedItems().isEmpty());
+        QCOMPARE(dialog->PreviewName()->text(), QString());
+        QCOMPARE(dialog->PreviewMoney()->text(), QStringLiteral("0 mk"));
+        f_->host.messages.clear();
+        QTest::mouseClick(dialog->OpenButton(), Qt::LeftButton);
+        QCOMPARE(f_->host.messages, QStringList{QStringLiteral("Ei ole valittuna mitään!")});
+    }
+
+    void theNameBoxTakesOnlyWhatAFileNameCanHold() {
+        f_->OpenFromHub();
+        QLineEdit* box = f_->Dialog()->NameBox();
+        f_->TypeName(QString());
+        // Key by key, as a keyboard with these letters sends them.
+        for (const QString& key : {QStringLiteral("Ä"), QStringLiteral("Ł"), QStringLiteral("😀"), QStringLiteral("ö")})
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+        QCOMPARE(box->text(), QStringLiteral("Äö"));
+        QCOMPARE(QString::fromStdString(f_->game->SaveDialog().State().NameBox), QStringLiteral("Äö"));
+    }
+
+    void nothingInTheDialogTakesAClickWhileTheLoadingBarRuns() {
+        auto& game = *f_->game;
+        f_->OpenFromHub();
+        f_->TypeName(QStringLiteral("Vanha"));
+        QTest::mouseClick(f_->Dialog()->SaveButton(), Qt::LeftButton);
+        game.StartScreen().Open();
+        f_->canvas->SyncAll();
+        ui::StartScreen* start = f_->Start();
+        QTest::mouseClick(start->OpenButton(), Qt::LeftButton);
+        ui::SaveDialog* dialog = f_->Dialog();
+        f_->ClickFile(QStringLiteral("Vanha.sav"));
+        QVERIFY(dialog->OpenButton()->isEnabled());
+
+        QTest::mouseClick(start->StartButton(), Qt::LeftButton);
+        QVERIFY(game.StartScreen().Loading());
+        for (QWidget* w : std::initializer_list<QWidget*>{dialog->FileList(), dialog->NameBox(), dialog->OpenButton(),
+                                                          dialog->SaveButton(), dialog->DeleteButton(),
+                                                          dialog->NewButton(), dialog->CloseButton()})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        f_->host.messages.clear();
+        QTest::mouseClick(dialog->OpenButton(), Qt::LeftButton);
+        QVERIFY(f_->host.messages.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!start->isVisible(), 10000);
+        QVERIFY(f_->Hub()->isVisible());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(game.Career().Year, 1980);
+        QVERIFY(QFile::exists(f_->saves.filePath(QStringLiteral("Vanha.sav"))));
     }
 
     void fromTheStartScreenOnlyALoadLeads() {

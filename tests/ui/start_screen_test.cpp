@@ -62,6 +62,16 @@ private slots:
         QCOMPARE(QString::fromStdString(f_->game->StartScreen().State().Name), QStringLiteral("Mäkelän Kiihdytystalli"));
     }
 
+    void theNameBoxTakesOnlyWhatASaveCanHold() {
+        QLineEdit* box = screen_->NameBox();
+        box->selectAll();
+        // "Ł" and an emoji have no place in the saves' code page: the box does not take them.
+        for (const QString& key : {QStringLiteral("Ł"), QStringLiteral("ä"), QStringLiteral("😀"), QStringLiteral("€")})
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+        QCOMPARE(box->text(), QStringLiteral("ä€"));
+        QCOMPARE(QString::fromStdString(f_->game->StartScreen().State().Name), QStringLiteral("ä€"));
+    }
+
     void theLevelBarNamesAndColoursTheLevel() {
         QScrollBar* bar = screen_->LevelBar();
         QLabel* name = screen_->LevelName();

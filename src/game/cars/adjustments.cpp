@@ -55,12 +55,10 @@ void Adjustments::Open() {
     auto& a = settings_;
     a.GearSliderEnabled = ctx_.Career.Workshop.IsDone(WorkshopJob::Valitys);
     a.BoostMax = BoostMaximumFor(ctx_.Career.Part(PartKind::Turbo));
-    if (a.BoostSlider > a.BoostMax) {
-        // A smaller turbo than last time: the slider comes down to its end.
-        a.BoostSlider = a.BoostMax;
+    if (BoostPosition() > a.BoostMax) {
+        // A boost the fitted turbo cannot give: it comes down to the slider's end.
         const bool wastegate = ctx_.Career.Workshop.IsDone(WorkshopJob::ahto);
-        ctx_.Career.BoostPressure = wastegate ? kBoostBars[static_cast<std::size_t>(a.BoostSlider)] : 0;
-        a.BoostReadout = FormatDecimal(ctx_.Career.BoostPressure);
+        ctx_.Career.BoostPressure = wastegate ? kBoostBars[static_cast<std::size_t>(a.BoostMax)] : 0;
     }
     a.NitrousControlsEnabled = ctx_.Career.Workshop.IsDone(WorkshopJob::ilokaasu);
     ApplySuspensionPreset();
@@ -140,16 +138,32 @@ void Adjustments::SetIgnitionTiming(int position) {
 
 void Adjustments::SetBoost(int position) {
     ctx_.Sound.PlayEffect(kClick2);
-    auto& a = settings_;
-    a.BoostSlider = std::clamp(position, 0, a.BoostMax);
-    a.BoostReadout = "0";
+    const int end = std::clamp(settings_.BoostMax, 0, static_cast<int>(kBoostBars.size()) - 1);
+    const int slider = std::clamp(position, 0, end);
     ctx_.Career.BoostPressure = 0;
     if (!ctx_.Career.Workshop.IsDone(WorkshopJob::ahto)) {
         ctx_.Host.Message("Sinulla ei ole hukkaportin säätöä asennettuna");
     } else {
-        ctx_.Career.BoostPressure = kBoostBars[static_cast<std::size_t>(a.BoostSlider)];
-        a.BoostReadout = FormatDecimal(ctx_.Career.BoostPressure);
+        ctx_.Career.BoostPressure = kBoostBars[static_cast<std::size_t>(slider)];
     }
+    ctx_.RequestRecalculation();
+}
+
+int Adjustments::BoostPosition() const {
+    // A boost read back from a file may be a hair off the table's figure.
+    for (std::size_t i = 0; i < kBoostBars.size(); ++i)
+        if (std::fabs(ctx_.Career.BoostPressure - kBoostBars[i]) < 1e-6) return static_cast<int>(i);
+    return 0;
+}
+
+std::string Adjustments::BoostReadout() const {
+    const int position = BoostPosition();
+    const double bar = kBoostBars[static_cast<std::size_t>(position)];
+    return FormatDecimal(std::fabs(ctx_.Career.BoostPressure - bar) < 1e-6 ? bar : ctx_.Career.BoostPressure);
+}
+
+void Adjustments::ResetBoost() {
+    ctx_.Career.BoostPressure = 0;
     ctx_.RequestRecalculation();
 }
 
@@ -276,6 +290,33 @@ void Adjustments::Leave() {
     ctx_.Screens.Hide(Screen::Saadot);
     if (ctx_.Career.BoostPressure == 1.5) ctx_.Host.Message("1.5 Bar Ahdot saattavat hajoittaa turbosi laakeriston herkästi");
     ctx_.Screens.Show(Screen::Kirivo);
+}
+
+CarSetup Adjustments::Setup() const {
+    const auto& a = settings_;
+    return CarSetup{a.GearSetting,    a.FrontPressureSlider, a.RearPressureSlider, a.FrontClearanceSlider,
+                    a.RearClearanceSlider, a.IgnitionTiming, BoostPosition(),      a.NitrousMixture,
+                    a.NitrousNozzle,  a.DigitalChecked,      a.AnalogueChecked,    a.ConstantRevs,
+                    a.Gauge,          a.SpeedSlider};
+}
+
+void Adjustments::RestoreSetup(const CarSetup& setup) {
+    auto& a = settings_;
+    a.GearSetting = std::clamp(setup.GearSetting, 0, 4);
+    a.FrontPressureSlider = std::clamp(setup.FrontPressureSlider, 0, 7);
+    a.RearPressureSlider = std::clamp(setup.RearPressureSlider, 0, 7);
+    a.FrontClearanceSlider = std::clamp(setup.FrontClearanceSlider, 1, 30);
+    a.RearClearanceSlider = std::clamp(setup.RearClearanceSlider, 1, 30);
+    a.IgnitionTiming = std::clamp(setup.IgnitionTiming, -6, 6);
+    // The boost slider and read-out follow the career's BoostPressure, loaded
+    // with the rest of the career; the position kept in the save is not needed.
+    a.NitrousMixture = std::clamp(setup.NitrousMixture, 0, 3);
+    a.NitrousNozzle = std::clamp(setup.NitrousNozzle, 0, 5);
+    a.DigitalChecked = setup.DigitalChecked;
+    a.AnalogueChecked = setup.AnalogueChecked;
+    a.ConstantRevs = setup.ConstantRevs;
+    a.Gauge = setup.Gauge;
+    SetComputerSpeed(setup.SpeedSlider);
 }
 
 void Adjustments::ResetClearanceSliders() {

@@ -39,9 +39,10 @@ struct AdjustmentSettings {
     int RearClearanceSlider = 10;   // säätö2 1..30
     bool ClearanceSlidersEnabled = true;
     int IgnitionTiming = 0;         // jakaja −6..6
-    int BoostSlider = 0;            // bsäätö
-    int BoostMax = 1;               // by the fitted turbo, set when the screen opens
-    std::string BoostReadout = "0"; // `bar`
+    // The boost itself is the career's BoostPressure, the one value the car
+    // runs on; the slider and its read-out are drawn from it (Adjustments::
+    // BoostPosition and BoostReadout), so they cannot tell another story.
+    int BoostMax = 1;               // bsäätö's end, by the fitted turbo, set when the screen opens
     int NitrousMixture = 1;         // Seos 0..3
     int NitrousNozzle = 2;          // Suutin 0..5
     bool NitrousControlsEnabled = false;  // Seos, Suutin and Ilovarmuus follow the nitrous job
@@ -70,6 +71,26 @@ private:
     static int Clamp(int p) { return p < 0 ? 0 : p > 7 ? 7 : p; }
 };
 
+// The car's set-up as a save keeps it: the slider positions and gauge choices
+// the figures and the races are worked out from. What the screen derives
+// (limits, read-outs, the side view) is derived again.
+struct CarSetup {
+    int GearSetting = 2;
+    int FrontPressureSlider = 3;
+    int RearPressureSlider = 3;
+    int FrontClearanceSlider = 10;
+    int RearClearanceSlider = 10;
+    int IgnitionTiming = 0;
+    int BoostSlider = 0;  // written for the file; on loading, the career's BoostPressure sets the slider
+    int NitrousMixture = 1;
+    int NitrousNozzle = 2;
+    bool DigitalChecked = false;
+    bool AnalogueChecked = false;
+    bool ConstantRevs = false;
+    GaugeType Gauge = GaugeType::None;
+    int SpeedSlider = 1;
+};
+
 // The boost slider's maximum for a fitted turbo ("" : none).
 int BoostMaximumFor(std::string_view turbo);
 
@@ -93,6 +114,9 @@ public:
     void SetRearClearance(int position);
     void SetIgnitionTiming(int position);
     void SetBoost(int position);
+    // The boost slider's position and its `bar` read-out for the boost the car runs.
+    int BoostPosition() const;
+    std::string BoostReadout() const;
     void SetNitrousMixture(int position);
     void SetNitrousNozzle(int position);
     void BuyNitrousCheck();
@@ -107,8 +131,15 @@ public:
     // The window closed some other way than "Sulje" (Escape).
     void Leave();
 
+    // The set-up a save keeps, and putting a saved one back.
+    CarSetup Setup() const;
+    void RestoreSetup(const CarSetup& setup);
+
     // What the rest of the game changes here.
     void ResetClearanceSliders();
+    // The turbo came off, or the car was sold or bought: no boost is set until
+    // the player sets it again for the turbo that is fitted.
+    void ResetBoost();
     // A new engine, head or cam, or another car: the timing is anyone's guess.
     void RandomiseIgnition();
     // New tyres come with whatever pressures the fitter left.

@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "cars/adjustments.h"
 #include "cars/car_extras.h"
+#include "cars/parts_shop.h"
 #include "common/host.h"
 #include "economy/news.h"
 #include "game.h"
@@ -85,6 +86,7 @@ void Dealer::Offer(std::string_view key) {
 void Dealer::Open() {
     const CareerState& c = ctx_.Career;
     ctx_.Sound.PlayEffect(kClick);
+    state_.TagVisible = false;
     ctx_.Screens.HideOverlapping();
     ctx_.Screens.Hide(Screen::Kirivo);
     ctx_.Screens.Show(Screen::Kauppa);
@@ -113,20 +115,27 @@ void Dealer::OfferEndOfGameCars() {
         if (Catalogue()[i].EndOfGame) state_.Offered.set(i);
 }
 
-void Dealer::HoverCar(CarId car) {
-    if (car == CarId::Own) {
-        state_.NameLabel = "Oma editoitu auto";
-        state_.PriceLabel = ownCar_.PriceLabel;
-        return;
-    }
-    if (!IsCatalogueCar(car)) return;
-    const CarModel& model = CarModelOf(car);
-    state_.NameLabel = std::string(model.Name);
-    state_.PriceLabel = std::to_string(model.Price);
+void Dealer::ShowTag(std::string name, bool withPrice) {
+    state_.NameLabel = std::move(name);
+    state_.TagVisible = true;
+    state_.TagShowsPrice = withPrice;
 }
 
-void Dealer::HoverClose() { state_.NameLabel = std::string(kCloseHover); }
-void Dealer::HoverEditor() { state_.NameLabel = std::string(kEditorHover); }
+void Dealer::HoverCar(CarId car) {
+    if (car == CarId::Own) {
+        state_.PriceLabel = ownCar_.PriceLabel;
+        ShowTag("Oma editoitu auto", true);
+        return;
+    }
+    if (!IsCatalogueCar(car)) return HoverNothing();
+    const CarModel& model = CarModelOf(car);
+    state_.PriceLabel = std::to_string(model.Price);
+    ShowTag(std::string(model.Name), true);
+}
+
+void Dealer::HoverClose() { ShowTag(std::string(kCloseHover), false); }
+void Dealer::HoverEditor() { ShowTag(std::string(kEditorHover), false); }
+void Dealer::HoverNothing() { state_.TagVisible = false; }
 
 void Dealer::ClickCar(CarId car) {
     // The pointer is on the car, so its price is what the label shows.
@@ -153,6 +162,12 @@ void Dealer::StageWorkshopForPurchase(bool propshaft, bool wastegate, bool rearA
     state_.StagedRearAxleList = rearAxleList;
 }
 
+bool Dealer::AgreesToLeaveOldCar() {
+    if (state_.StagedCar == CarId::None) return true;
+    return ctx_.Host.Ask("Auton osto", "Sinulla on jo auto. Jos ostat uuden, vanha autosi jää kauppiaalle ilman "
+                                       "maksua. Ostetaanko silti?");
+}
+
 void Dealer::BuyCatalogueCar(CarId car) {
     CareerState& c = ctx_.Career;
     const CarModel& model = CarModelOf(car);
@@ -165,11 +180,14 @@ void Dealer::BuyCatalogueCar(CarId car) {
         ctx_.Host.Message("Myy ensin pois käytetyt osat varastostasi");
         return;
     }
+    if (!AgreesToLeaveOldCar()) return;
     c.Money -= static_cast<std::int32_t>(price);
     state_.StagedCar = car;
     state_.StagedWeight = model.Weight;
     SetStockParts(c, model.Engine, model.FuelSystem, model.Gearbox, model.Head, model.Intake, model.ExhaustManifold,
                   model.ExhaustPipe, model.Rims, model.Turbo, model.HasFlag('A'));
+    // A new car runs no boost until its own turbo is set.
+    ctx_.Game.Adjustments().ResetBoost();
     StageWorkshopForPurchase(model.HasFlag('P'), model.HasFlag('W'), model.HasFlag('L'));
     ctx_.Host.Message("Kaupat tehty...");
     if (model.Key == "Mopo") ctx_.Host.Message("Tällä vehkeellä sitte sponsorit ja mustatraidat on missä sattuu...");
@@ -187,12 +205,15 @@ void Dealer::BuyOwnCar() {
         ctx_.Host.Message("Ei ole varaa..");
         return;
     }
+    if (!AgreesToLeaveOldCar()) return;
     c.Money -= static_cast<std::int32_t>(RoundHalfEven(price));
     state_.StagedCar = CarId::Own;
     state_.StagedWeight = ownCar_.Weight;
     const bool rearDrive = ownCar_.Drive == "Taka";
     SetStockParts(c, "1.2s-4", "35mm 1-k Solex", "vakio laatikko", "vakio kansi", "vakio imusarja", "vakio sarja",
                   "vakio putkisto", "13´-Peltivanteet", "", rearDrive);
+    // A new car runs no boost until its own turbo is set.
+    ctx_.Game.Adjustments().ResetBoost();
     StageWorkshopForPurchase(rearDrive, false, rearDrive);
     ctx_.Host.Message("Kaupat tehty...");
     state_.StagedUpgrades = OwnCarUpgrades(ownCar_.Ratings);
@@ -201,18 +222,17 @@ void Dealer::BuyOwnCar() {
 void Dealer::HoverSell() {
     CareerState& c = ctx_.Career;
     if (state_.StagedCar == CarId::None) {
-        state_.NameLabel = "Ei ole autoa...";
+        ShowTag("Ei ole autoa...", false);
         return;
     }
     if (state_.StagedCar == CarId::Own) {
-        state_.NameLabel = "Editoitu auto";
         state_.PriceLabel = std::to_string(Floor(ownCar_.ListPrice * 0.8));
+        ShowTag("Editoitu auto", true);
     } else {
         const CarModel& model = CarModelOf(state_.StagedCar);
-        // The dealer doesn't deal in motorbikes, whatever he ends up paying.
-        state_.NameLabel =
-            model.Key == "Mopo" ? "Tämä on autokauppa, ei pyöräkauppa!!" : std::string(model.TradeInLabel);
         state_.PriceLabel = std::to_string(model.TradeInBase);
+        // The dealer doesn't deal in motorbikes, whatever he ends up paying.
+        ShowTag(model.Key == "Mopo" ? "Tämä on autokauppa, ei pyöräkauppa!!" : std::string(model.TradeInLabel), true);
     }
     if (MissesAPart(c)) c.Horsepower = 0;
     state_.PriceLabel = std::to_string(Floor(NumericValue(state_.PriceLabel) + 2.0 * c.Horsepower));
@@ -252,6 +272,7 @@ void Dealer::Sell() {
     c.RearClearance = 20;
     ctx_.Game.Adjustments().ResetClearanceSliders();
     ctx_.Game.Adjustments().RandomiseIgnition();
+    ctx_.Game.Adjustments().ResetBoost();
     for (WorkshopJob job : kHandedJobs) state_.Staged(job) = StagedOption{};
     state_.Staged(WorkshopJob::ilokaasu).Checked = false;
     state_.StagedRearAxleList = true;
@@ -308,6 +329,8 @@ void Dealer::Close() {
 void Dealer::TakeCarInUse() {
     state_.StagedCar = ctx_.Career.Car;
     state_.StagedWeight = ctx_.Career.CarWeight;
+    // The stock came back with the car: whatever was chosen in the shop is gone.
+    ctx_.Game.PartsShop().ClearSelection();
 }
 
 void Dealer::ForgetCar() {

@@ -34,6 +34,10 @@ struct OwnCarOffer {
 struct DealerState {
     std::string NameLabel = "Ei autoa";  // the car (or button) under the pointer
     std::string PriceLabel = "0";        // its price, or the trade-in quote
+    // The tag that follows the pointer: shown over a car or a button, with the
+    // price only where there is one to tell.
+    bool TagVisible = false;
+    bool TagShowsPrice = false;
     CarId StagedCar = CarId::None;       // "Omistamasi auto": the car bought here, handed over on closing
     int StagedWeight = 0;
     std::array<StagedOption, kWorkshopJobCount> StagedWorkshop{};  // by WorkshopJob
@@ -64,6 +68,8 @@ public:
     void Sell();
     void HoverClose();
     void HoverEditor();
+    // The pointer over the bare lot, an empty bay or the counter: no tag.
+    void HoverNothing();
     void OpenEditor();
     // "Sulje": the bought car goes to the hub with its stock parts and lists.
     void Close();
@@ -82,6 +88,9 @@ public:
 private:
     void BuyCatalogueCar(CarId car);
     void BuyOwnCar();
+    // A second car costs the first one: the player says yes first.
+    bool AgreesToLeaveOldCar();
+    void ShowTag(std::string name, bool withPrice);
     void StageWorkshopForPurchase(bool propshaft, bool wastegate, bool rearAxleList);
 
     GameContext& ctx_;

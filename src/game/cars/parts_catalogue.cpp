@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cars/car_catalogue.h"
 #include "common/find_by_name.h"
 
 namespace kirivo {
@@ -280,6 +281,20 @@ const TyreFigures* TyreFiguresOf(std::string_view name) {
 bool IsHeaderManifold(std::string_view name) { return Contains(kHeaderManifolds, name); }
 bool IsInjection(std::string_view name) { return Contains(kInjections, name); }
 bool IsCarOnlyEngine(std::string_view name) { return Contains(kCarOnlyEngines, name); }
+
+bool IsCarOnlyRim(std::string_view name) {
+    if (name.empty() || FindCataloguePart(name)) return false;
+    for (const CarModel& car : Catalogue())
+        if (car.Rims == name) return true;
+    return false;
+}
+
+int CategoryOfPart(std::string_view name) {
+    if (const CataloguePart* part = FindCataloguePart(name)) return part->Code;
+    if (IsCarOnlyEngine(name)) return CategoryCodeOf(PartKind::Engine);
+    if (IsCarOnlyRim(name)) return CategoryCodeOf(PartKind::Rim);
+    return 0;
+}
 
 const ExtraItem* FindExtraItem(std::string_view name) { return FindByName(kExtras, name); }
 

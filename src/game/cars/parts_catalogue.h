@@ -58,6 +58,12 @@ bool IsInjection(std::string_view name);
 // Engine names that only came with a car (motorbikes and the like); they can
 // still be taken out and kept.
 bool IsCarOnlyEngine(std::string_view name);
+// Rims that only come with a car from the dealer (the shop does not sell
+// them); they are rims all the same, to take off, keep and fit again.
+bool IsCarOnlyRim(std::string_view name);
+// The category a loose part belongs in: the shop's parts by the catalogue,
+// the engines and rims that came with a car by their kind; 0 for anything else.
+int CategoryOfPart(std::string_view name);
 
 // What installing a magazine oddity does.
 enum class ExtraInstall {

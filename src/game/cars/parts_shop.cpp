@@ -26,11 +26,6 @@ void AppendCatalogue(std::vector<std::string>& list, int code, std::initializer_
         if (std::find(skip.begin(), skip.end(), part.Name) == skip.end()) list.emplace_back(part.Name);
 }
 
-int CategoryOfName(const std::string& name) {
-    const CataloguePart* part = FindCataloguePart(name);
-    return part ? part->Code : 0;
-}
-
 const std::vector<std::string> kNoList;
 
 }  // namespace
@@ -106,9 +101,14 @@ void PartsShop::Open() {
 
     // Turbos came in 1975 and intercoolers in 1977; an earlier career loses one fitted by other means.
     state_.TurboListEnabled = c.Year >= 1975;
-    if (!state_.TurboListEnabled) c.Part(PartKind::Turbo).clear();
+    if (!state_.TurboListEnabled && !c.Part(PartKind::Turbo).empty()) {
+        c.Part(PartKind::Turbo).clear();
+        ctx_.Game.Adjustments().ResetBoost();
+    }
     state_.CoolerListEnabled = c.Year >= 1977;
     if (!state_.CoolerListEnabled) c.Part(PartKind::Cooler).clear();
+    // The stock may have changed under a selection made on an earlier visit.
+    StockEntrySelected();
     Tick();
     ctx_.RequestRecalculation();
 }
@@ -181,7 +181,7 @@ void PartsShop::SelectStockItem(int index) {
     bool bonus = true;
     ResaleOf(name, base, bonus);
     state_.Price = bonus ? extra + base : base;
-    state_.PictureCode = CategoryOfName(name);
+    state_.PictureCode = CategoryOfPart(name);
 }
 
 void PartsShop::SelectFirstStockEntry() {
@@ -192,21 +192,37 @@ void PartsShop::SelectFirstStockEntry() {
     }
 }
 
-void PartsShop::ClearSelection() {
+void PartsShop::DropSelection() {
     state_.Selected.clear();
     state_.SelectedFromStock = false;
     state_.StockIndex = -1;
 }
 
-bool PartsShop::StockEntrySelected() const {
-    return state_.StockIndex >= 0 && state_.StockIndex < static_cast<int>(ctx_.Career.PartsInventory.size());
+void PartsShop::ClearSelection() {
+    DropSelection();
+    state_.Price = 0;
+    state_.PictureCode = 0;
+    state_.AskingPanelShown = false;
+}
+
+bool PartsShop::StockEntrySelected() {
+    const auto& stock = ctx_.Career.PartsInventory;
+    const int index = state_.StockIndex;
+    if (index < 0) return false;
+    // Only the very part the player picked, at the offer shown for it: never
+    // whatever has come to sit at that place in the list since.
+    if (state_.SelectedFromStock && index < static_cast<int>(stock.size()) &&
+        stock[static_cast<std::size_t>(index)] == state_.Selected)
+        return true;
+    ClearSelection();
+    return false;
 }
 
 // --- fitting ---
 
 bool PartsShop::RefusedAsIncompatible(const std::string& name) {
     const CareerState& c = ctx_.Career;
-    const int code = CategoryOfName(name);
+    const int code = CategoryOfPart(name);
     if (code == 8 && c.Part(PartKind::Turbo).empty()) {
         ctx_.Host.Message("Mitä sinä coolerilla ilman turboa???");
         return true;
@@ -256,7 +272,9 @@ void PartsShop::InstallPart(int code, const std::string& name) {
             offerAgain(WorkshopJob::lukko);
             break;
         case PartKind::Turbo:
+            // A new turbo wants its wastegate set up again; until then it runs no boost.
             offerAgain(WorkshopJob::ahto);
+            adjustments.ResetBoost();
             break;
         case PartKind::Tyre:
             ctx_.Game.CarExtras().MarksOfTyres(name);
@@ -306,8 +324,8 @@ void PartsShop::Buy() {
         if (!fitted.empty() && old->Code <= 13) c.PartsInventory.push_back(fitted);
     }
     state_.CategoryTag = 0;
-    InstallPart(CategoryOfName(name), name);
-    ClearSelection();
+    InstallPart(CategoryOfPart(name), name);
+    DropSelection();
     state_.Price = 0;
     SelectFirstStockEntry();
     state_.PictureCode = 0;
@@ -326,45 +344,60 @@ void PartsShop::InstallFromStock() {
     }
     const std::string name = c.PartsInventory[static_cast<std::size_t>(state_.StockIndex)];
     if (RefusedAsIncompatible(name)) return;
-    const int code = CategoryOfName(name);
-    if (const ShopCategory* category = ShopCategoryOf(code)) {
-        if (!category->RemoveFirst.empty() && !c.Part(category->Field).empty()) {
-            ctx_.Host.Message(std::string(category->RemoveFirst));
-            return;
-        }
+    const int code = CategoryOfPart(name);
+    const ShopCategory* category = ShopCategoryOf(code);
+    if (category && !category->RemoveFirst.empty() && !c.Part(category->Field).empty()) {
+        ctx_.Host.Message(std::string(category->RemoveFirst));
+        return;
     }
     state_.CategoryTag = 0;
     const auto entry = c.PartsInventory.begin() + state_.StockIndex;
-    CarExtras& extras = ctx_.Game.CarExtras();
-    if (code != 0) {
+    if (category) {
+        // An intake goes on over the fitted one, which then joins the stock;
+        // an old suspension is scrapped, as when one is bought.
+        std::string old = c.Part(category->Field);
         c.PartsInventory.erase(entry);
+        if (!old.empty() && category->Field == PartKind::Intake) c.PartsInventory.push_back(std::move(old));
         InstallPart(code, name);
     } else if (const ExtraItem* extra = FindExtraItem(name)) {
         if (!extra->InstallMessage.empty()) ctx_.Host.Message(std::string(extra->InstallMessage));
-        switch (extra->Install) {
-            case ExtraInstall::StaysWithMessage: break;
-            case ExtraInstall::Dice:
-                extras.FitDice();
-                c.PartsInventory.erase(entry);
-                break;
-            case ExtraInstall::Stereo:
-                extras.FitStereo();
-                c.PartsInventory.erase(entry);
-                break;
-            case ExtraInstall::SteeringWheel:
-                extras.FitSteeringWheel();
-                c.PartsInventory.erase(entry);
-                break;
-            case ExtraInstall::Gauges:
-                extras.FitGauges();
-                c.PartsInventory.erase(entry);
-                break;
-        }
+        if (extra->Install != ExtraInstall::StaysWithMessage && !FitExtraSwapping(extra->Install))
+            c.PartsInventory.erase(entry);
     }
-    ClearSelection();
+    DropSelection();
     state_.Price = 0;
     SelectFirstStockEntry();
     state_.PictureCode = 0;
+}
+
+bool PartsShop::FitExtraSwapping(ExtraInstall install) {
+    CarExtras& extras = ctx_.Game.CarExtras();
+    const CarExtrasState& fitted = extras.State();
+    switch (install) {
+        case ExtraInstall::StaysWithMessage:
+            return true;
+        case ExtraInstall::Dice: {
+            const bool had = fitted.Dice;
+            extras.FitDice();
+            return had;
+        }
+        case ExtraInstall::Stereo: {
+            const bool had = fitted.Stereo;
+            extras.FitStereo();
+            return had;
+        }
+        case ExtraInstall::SteeringWheel: {
+            const bool had = fitted.SteeringWheel;
+            extras.FitSteeringWheel();
+            return had;
+        }
+        case ExtraInstall::Gauges: {
+            const bool had = fitted.Gauges;
+            extras.FitGauges();
+            return had;
+        }
+    }
+    return true;
 }
 
 void PartsShop::RemoveInstalledPart(int code) {
@@ -380,11 +413,11 @@ void PartsShop::RemoveInstalledPart(int code) {
         ctx_.Host.Message("No eikai etuvetosten (perää) kukaan osta");
         return;
     }
-    // A part the shop knows goes to the stock; anything else is scrapped.
-    const CataloguePart* part = FindCataloguePart(fitted);
-    if ((part && part->Code == code) || (category->Field == PartKind::Engine && IsCarOnlyEngine(fitted)))
-        c.PartsInventory.push_back(fitted);
+    // A part of this category goes to the stock, the engines and rims a car
+    // came with too; anything else is scrapped.
+    if (CategoryOfPart(fitted) == code) c.PartsInventory.push_back(fitted);
     fitted.clear();
+    if (category->Field == PartKind::Turbo) ctx_.Game.Adjustments().ResetBoost();
     ctx_.Host.Message(std::string(category->RemovalMessage));
     ctx_.RequestRecalculation();
 }
@@ -411,12 +444,10 @@ void PartsShop::Sell() {
     c.PartsInventory.erase(c.PartsInventory.begin() + state_.StockIndex);
     c.Money += state_.Price;
     state_.Price = 0;
-    if (const ExtraItem* extra = FindExtraItem(name)) {
+    // A spare from the stock is sold; whatever is fitted in the car stays there.
+    if (const ExtraItem* extra = FindExtraItem(name))
         if (!extra->SaleMessage.empty()) ctx_.Host.Message(std::string(extra->SaleMessage));
-        // The gauge cluster in the stock is the one off the dashboard.
-        if (extra->Install == ExtraInstall::Gauges) ctx_.Game.CarExtras().RemoveGauges();
-    }
-    ClearSelection();
+    DropSelection();
     SelectFirstStockEntry();
     state_.PictureCode = 0;
 }
@@ -454,7 +485,7 @@ void PartsShop::ConfirmAdvert() {
     }
     ctx_.Game.Magazine().Advertise(name, static_cast<int>(asking));
     c.PartsInventory.erase(c.PartsInventory.begin() + state_.StockIndex);
-    ClearSelection();
+    DropSelection();
     SelectFirstStockEntry();
     state_.AskingPanelShown = false;
 }

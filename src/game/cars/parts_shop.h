@@ -23,7 +23,9 @@ struct PartsShopState {
     // The removal labels as the shop's timer last refreshed them, by code − 1.
     std::array<std::string, kShopCategoryCount> Labels{};
 
-    // The selected part, and whether it came from the stock list.
+    // The selected part, and whether it came from the stock list. A stock
+    // selection is the entry at StockIndex only while that entry is still the
+    // part named in Selected.
     std::string Selected;
     bool SelectedFromStock = false;
     int StockIndex = -1;       // the selected entry of the stock list; −1: none
@@ -75,13 +77,22 @@ public:
     // The parts cheat: every part on the lists, and the shop open.
     void OpenWithEveryPart();
 
+    // The stock list was replaced (a save loaded, a car out of the garage):
+    // nothing stays selected and no offer stands.
+    void ClearSelection();
+
 private:
     void InstallPart(int code, const std::string& name);
     // The first compatibility rule that refuses `name`, shown; true when one did.
     bool RefusedAsIncompatible(const std::string& name);
     void SelectFirstStockEntry();
-    void ClearSelection();
-    bool StockEntrySelected() const;
+    void DropSelection();
+    // Whether the player has a stock entry selected that is still there; a
+    // selection the stock has moved away from is cleared on the way.
+    bool StockEntrySelected();
+    // Fits a magazine oddity; true when one of the same kind was fitted
+    // already, which then goes back to the stock in its place.
+    bool FitExtraSwapping(ExtraInstall install);
     void RebuildFixedLists();
     void FillListsByCheat();
 

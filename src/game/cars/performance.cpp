@@ -450,6 +450,11 @@ bool HasPerformanceRow(PartKind kind, std::string_view name) {
     return false;
 }
 
+std::string_view FuelSystemOf(std::string_view carburettor) {
+    const CarburettorRow* row = FindByName(kCarburettors, carburettor);
+    return row != nullptr ? row->FuelSystem : std::string_view();
+}
+
 void RecalculatePerformance(CareerState& career, const AdjustmentSettings& adjustments) {
     const WorkshopOptions& workshop = career.Workshop;
     Tally t;

@@ -17,4 +17,8 @@ void RecalculatePerformance(CareerState& career, const AdjustmentSettings& adjus
 // clearances the adjustments set.
 bool HasPerformanceRow(PartKind kind, std::string_view name);
 
+// The class of fuel feed a carburettor or injection gives ("vakio", "tuplat"
+// or "ruisku"); empty for a name the calculation does not know.
+std::string_view FuelSystemOf(std::string_view carburettor);
+
 }  // namespace kirivo

@@ -93,6 +93,30 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+bool FitsCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return true;
+    for (char32_t mapped : kHighControls)
+        if (mapped != 0 && mapped == cp) return true;
+    return false;
+}
+
+std::string KeepStorableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        char32_t cp;
+        if (!NextUtf8(text, i, cp)) {
+            ++i;
+            continue;
+        }
+        if (cp < 0x20 || cp == 0x7F || !FitsCp1252(cp)) continue;
+        out.append(text.substr(start, i - start));
+    }
+    return out;
+}
+
 std::string DecodeDataText(std::string_view bytes) {
     if (IsValidUtf8(bytes)) return std::string(bytes);
     return Cp1252ToUtf8(bytes);

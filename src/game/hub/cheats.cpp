@@ -56,11 +56,16 @@ const CheatWord* FindCheat(std::string_view text) {
 void Cheats::Apply(const CheatWord& cheat) {
     CareerState& c = ctx_.Career;
     Game& game = ctx_.Game;
+    // The professional level and the impossible one above it shut the door:
+    // the prefix empties the field as it is typed, and a whole word pasted in
+    // fares no better.
+    if (c.Difficulty >= 2) {
+        c.DriverTeamName.clear();
+        ctx_.Host.Message(std::string(kCheatWords.front().Message));
+        return;
+    }
     switch (cheat.Effect) {
         case CheatEffect::PrefixAtHardest:
-            if (c.Difficulty != 2) return;  // only the hardest level shuts the door
-            c.DriverTeamName.clear();
-            ctx_.Host.Message(std::string(cheat.Message));
             return;
         case CheatEffect::Money:
             c.Money = 100000;

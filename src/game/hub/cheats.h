@@ -9,7 +9,7 @@ namespace kirivo {
 struct GameContext;
 
 enum class CheatEffect {
-    PrefixAtHardest,  // the prefix alone while the level is "Ammattilainen"
+    PrefixAtHardest,  // the prefix alone at "Ammattilainen" or "Mahdoton"
     Money,
     Points,
     ShelfTrophies,

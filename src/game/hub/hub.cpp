@@ -82,7 +82,9 @@ void Hub::Click(HubButton button) {
 
 void Hub::SetDriverTeamName(const std::string& text) {
     std::string& name = ctx_.Career.DriverTeamName;
-    name = Utf8Length(text) > kMaxNameLength ? Utf8Left(text, kMaxNameLength) : text;
+    // Only what a save can hold, so the name comes back from it as typed.
+    const std::string storable = KeepStorableText(text);
+    name = Utf8Length(storable) > kMaxNameLength ? Utf8Left(storable, kMaxNameLength) : storable;
     if (const CheatWord* cheat = FindCheat(name)) ctx_.Game.Cheats().Apply(*cheat);
 }
 
@@ -92,6 +94,8 @@ void Hub::ClickShelfHeading() {
 }
 
 void Hub::AddLogLine(std::string line) { state_.CareerLog.push_back(std::move(line)); }
+
+void Hub::SetCareerLog(std::vector<std::string> log) { state_.CareerLog = std::move(log); }
 
 void Hub::ShowCupButton() { state_.CupButtonVisible = true; }
 

@@ -41,6 +41,8 @@ public:
 
     // What other screens tell the hub.
     void AddLogLine(std::string line);
+    // A loaded career brings its own log.
+    void SetCareerLog(std::vector<std::string> log);
     void ShowCupButton();
     // A new career: a fresh log, the hub usable, the refresh at its pace.
     void StartCareer();

@@ -16,6 +16,7 @@
 #include "hub/hub.h"
 #include "racing/launch_checks.h"
 #include "shell/game_sound.h"
+#include "shell/start_screen.h"
 #include "state/game_files.h"
 
 namespace kirivo {
@@ -89,6 +90,9 @@ std::vector<std::string> TableLines(std::int16_t playerPoints, const std::string
     return out;
 }
 
+// The number of the season's race about to be run, 1..10.
+int RaceOfSeason(float racesLeft) { return std::clamp(11 - static_cast<int>(racesLeft), 1, 10); }
+
 }  // namespace
 
 RivalCarCell RivalCell(Division division, int k) {
@@ -128,14 +132,19 @@ void DivisionSeason::StartRace() {
         ctx_.Host.Message(std::string(*refusal));
         return;
     }
+    // The start screen keeps the level the career runs at.
+    StartScreen& start = ctx_.Game.StartScreen();
+    if (start.State().Level != c.Difficulty) start.SetLevel(c.Difficulty);
+    raceOnStrip_ = RaceOfSeason(c.DivisionRacesLeft);
     ctx_.Game.Race().Start(QuarterMileEntry{c.Division, c.RivalCar, c.RivalHorsepower, c.RivalRatio}, *this);
 }
 
 // --- what a division race counts for ---
 
-std::string DivisionSeason::CardHeading(bool resultShown) const {
+std::string DivisionSeason::CardHeading(bool /*resultShown*/) const {
+    // The race keeps its number to the end, counted or not (an abort uses up no race).
     const CareerState& c = ctx_.Career;
-    const int race = std::clamp(10 - static_cast<int>(c.DivisionRacesLeft) + (resultShown ? 0 : 1), 1, 10);
+    const int race = raceOnStrip_ > 0 ? raceOnStrip_ : RaceOfSeason(c.DivisionRacesLeft);
     return "Divisioona " + std::string(DivisionText(c.Division)) + "  ·  kisa " + std::to_string(race) + "/10";
 }
 
@@ -153,10 +162,12 @@ RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat)
     switch (end) {
         case RaceEnd::FalseStart:
             c.DivisionRacesLeft -= 1;
+            c.RacesLost += 1;
             return {"Varaslähtö", LabelColour::Red, 0, false};
         case RaceEnd::RivalFirst:
             if (c.Division == Division::Funny || c.Division == Division::TopFuel) ctx_.Host.Message("Hävisit");
             c.DivisionRacesLeft = static_cast<float>(Floor(c.DivisionRacesLeft) - 1);
+            c.RacesLost += 1;
             return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
         case RaceEnd::RivalJumpStart: {
             const int prize = won();
@@ -223,6 +234,11 @@ void DivisionSeason::Close() {
 
     MoveSeasonOn();
     DrawNextRival();
+    raceOnStrip_ = 0;
+
+    // The race may have broken parts and the night let a tyre down: the hub's
+    // figures follow the car as it now stands.
+    ctx_.RequestRecalculation();
 }
 
 void DivisionSeason::MoveSeasonOn() {

@@ -47,6 +47,7 @@ private:
     void EndSeason();
 
     GameContext& ctx_;
+    int raceOnStrip_ = 0;  // the season's race on the strip, 1..10; 0 between races
 };
 
 }  // namespace kirivo

@@ -20,7 +20,7 @@ void PointsTables::Open() {
 void PointsTables::OrderSabotage() {
     CareerState& c = ctx_.Career;
     ctx_.Sound.PlayEffect(kClick);
-    if (!state_.SabotageButtonEnabled) return;
+    if (!CanOrderSabotage()) return;
     if (c.Money < 300) {
         ctx_.Host.Message("Ei sinulla ole varaa");
         return;

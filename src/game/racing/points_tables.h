@@ -19,6 +19,9 @@ public:
     void Open();
     void Close();
     void OrderSabotage();  // Sabotoi 300
+    // "Sabotoi 300" is offered while no order waits for its race: one order
+    // gets at one rival, so a second would be money thrown away.
+    bool CanOrderSabotage() const { return state_.SabotageButtonEnabled && !state_.SabotageOrdered; }
     void BuyRivalInfo();   // the next rivals' figures for 50 marks
 
     // The race carries out the order; once the lights are up or the race is

@@ -73,6 +73,12 @@ double TopSpeedFactor(double v) {
 
 std::string Hundredths(int h) { return FormatDecimal(h / 100.0, 2); }
 
+// A car below its speed cap gains at least a unit a tick. The speed is floored
+// before the gain is added, so a gain below one unit would be lost every tick
+// and a weak car (a stock Mosse, a sabotaged rival) would crawl at walking pace
+// until something broke.
+float Accelerated(float speed, double gain) { return static_cast<float>(Floor(speed) + std::max(1.0, gain)); }
+
 std::string NewsText(int r, const std::string& k) {
     switch (r) {
         case 1:
@@ -341,7 +347,7 @@ void QuarterMileRace::StartTick() {
 
     // The rival drives.
     if (r.RivalSpeed <= Floor(r.RivalHorsepower * 1.5))
-        r.RivalSpeed = static_cast<float>(Floor(r.RivalSpeed) + r.RivalRatio * r.RivalHorsepower * 0.007);
+        r.RivalSpeed = Accelerated(r.RivalSpeed, r.RivalRatio * r.RivalHorsepower * 0.007);
     if (r.RivalTop < r.RivalRatio * r.RivalHorsepower * 0.5)
         for (int i = 2; i < 4; ++i) r.Marks[static_cast<std::size_t>(i)].Height += r.RivalSpeed;
     r.RivalTop += Floor(r.RivalSpeed);
@@ -442,9 +448,9 @@ void QuarterMileRace::RunTick() {
     // Speeds.
     const double push = r.PlayerTop < r.Grip * 10 ? static_cast<double>(RoundHalfEven(r.Grip * 0.7)) : 0.0;
     if (r.PlayerSpeed <= Floor(r.Power * 1.5))
-        r.PlayerSpeed = static_cast<float>(Floor(r.PlayerSpeed) + r.Gearing * r.Power * 0.005 + push);
+        r.PlayerSpeed = Accelerated(r.PlayerSpeed, r.Gearing * r.Power * 0.005 + push);
     if (r.RivalReleased == 1 && r.RivalSpeed <= Floor(r.RivalHorsepower * 1.5))
-        r.RivalSpeed = static_cast<float>(Floor(r.RivalSpeed) + r.RivalRatio * r.RivalHorsepower * 0.007);
+        r.RivalSpeed = Accelerated(r.RivalSpeed, r.RivalRatio * r.RivalHorsepower * 0.007);
 
     // The oil spreads for fifteen ticks.
     if (r.OilCounter > 0) {

@@ -15,6 +15,19 @@ void GameSound::SetPlayers(SoundPlayer* menu, SoundPlayer* race, SoundPlayer* in
     intro_ = intro ? intro : &silent_[2];
 }
 
+void GameSound::OpenOutput() {
+    if (outputOpened_ || (!settings_.MusicOn && !settings_.EffectsOn)) return;
+    outputOpened_ = true;
+    SoundPlayer* players[] = {menu_, race_, intro_};
+    bool ok = true;
+    for (SoundPlayer* p : players) ok = ok && (p->IsOpen() || p->OpenOutput(kSampleRate));
+    if (ok) return;
+    for (SoundPlayer* p : players) p->Close();
+    SetPlayers(nullptr, nullptr, nullptr);
+    for (SoundPlayer* p : {menu_, race_, intro_}) p->OpenOutput(kSampleRate);
+    if (noDevice_) noDevice_();
+}
+
 void GameSound::PlayEffect(int slot) {
     if (!settings_.EffectsOn) return;
     menu_->SelectSlot(slot);
@@ -57,6 +70,7 @@ void GameSound::StartMusic() {
 }
 
 void GameSound::Prepare() {
+    OpenOutput();
     LoadSamples();
     if (settings_.MusicOn && !menu_->ModulePlaying()) StartMusic();
 }

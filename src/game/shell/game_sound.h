@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound: three players (the menus and music, the race, the intro),
 // the player's two switches, the samples and the endless random music.
+#include <functional>
 #include <string>
 
 #include "shell/sound_player.h"
@@ -25,8 +26,14 @@ public:
     GameSound(Host& host, Random& random, const GameFiles& files) : host_(host), random_(random), files_(files) {}
 
     // Players for the start screen (music and menu sounds), the race and the
-    // intro; a null player stays silent.
+    // intro; a null player stays silent. Their output is opened only when a
+    // career starts with music or effects on.
     void SetPlayers(SoundPlayer* menu, SoundPlayer* race, SoundPlayer* intro);
+    // Told once when the sound card cannot be opened; the game goes on silently.
+    void SetNoDeviceNotice(std::function<void()> notice) { noDevice_ = std::move(notice); }
+    // Opens the players' output at 44100 Hz, once, if music or effects are on.
+    void OpenOutput();
+    static constexpr int kSampleRate = 44100;
     SoundPlayer& Menu() { return *menu_; }
     SoundPlayer& Race() { return *race_; }
     SoundPlayer& Intro() { return *intro_; }
@@ -67,6 +74,8 @@ private:
     SoundPlayer* menu_ = &silent_[0];
     SoundPlayer* race_ = &silent_[1];
     SoundPlayer* intro_ = &silent_[2];
+    std::function<void()> noDevice_;
+    bool outputOpened_ = false;
     bool samplesLoaded_ = false;
     bool trackStartPending_ = false;
 };

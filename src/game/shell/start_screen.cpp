@@ -55,12 +55,20 @@ void StartScreen::Open() {
 }
 
 void StartScreen::SetName(const std::string& text) {
-    state_.Name = Utf8Length(text) > kNameMaxLength ? Utf8Left(text, kNameMaxLength) : text;
+    // The loading bar reads the choices as it goes; they hold still until it is done.
+    if (Loading()) return;
+    // The name goes into every save, so it keeps only what a save can hold.
+    const std::string storable = KeepStorableText(text);
+    state_.Name = Utf8Length(storable) > kNameMaxLength ? Utf8Left(storable, kNameMaxLength) : storable;
 }
 
-void StartScreen::SetLevel(int level) { state_.Level = std::clamp(level, 0, 2); }
+void StartScreen::SetLevel(int level) {
+    if (Loading()) return;
+    state_.Level = std::clamp(level, 0, 2);
+}
 
 void StartScreen::ClickYearRow(int row) {
+    if (Loading()) return;
     if (row < 0 || row >= static_cast<int>(kStartYearRows.size())) return;
     state_.YearRow = row;
     state_.Year = StartYearOfRow(row);
@@ -77,6 +85,7 @@ void StartScreen::WriteSoundSwitches() {
 }
 
 void StartScreen::SetMusicOn(bool on) {
+    if (Loading()) return;
     SoundSettings sound = ctx_.Sound.Settings();
     sound.MusicOn = on;
     ctx_.Sound.SetSwitches(sound);
@@ -84,6 +93,7 @@ void StartScreen::SetMusicOn(bool on) {
 }
 
 void StartScreen::SetEffectsOn(bool on) {
+    if (Loading()) return;
     SoundSettings sound = ctx_.Sound.Settings();
     sound.EffectsOn = on;
     ctx_.Sound.SetSwitches(sound);
@@ -93,6 +103,7 @@ void StartScreen::SetEffectsOn(bool on) {
 void StartScreen::Info() { ctx_.Host.Message(std::string(kStartInfoText)); }
 
 void StartScreen::OpenSaves() {
+    if (Loading()) return;
     ctx_.Sound.PlayEffect(kClick);
     ctx_.Game.SaveDialog().OpenFromStart();
 }
@@ -101,6 +112,7 @@ void StartScreen::StartGame() {
     if (state_.LoadingTimer.Running) return;
     state_.LoadingShown = true;
     state_.LoadingStatus = "Aloitetaan lataus..";
+    ctx_.Sound.OpenOutput();
     ctx_.Sound.LoadSamples();
     ctx_.Sound.PlayEffect(kClick);
     state_.Ticks = 0;

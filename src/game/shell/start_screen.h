@@ -48,7 +48,7 @@ public:
     // The start screen as the program opens on it: every other screen hidden,
     // the sound switches read from data/musiikki.dat.
     void Open();
-    void SetName(const std::string& text);  // Nimi, cut to 22 characters
+    void SetName(const std::string& text);  // Nimi: what a save can hold, cut to 22 characters
     void SetLevel(int level);               // Taso
     void ClickYearRow(int row);             // Vuosilista
     void SetMusicOn(bool on);               // Musiikit
@@ -61,6 +61,8 @@ public:
     void NewCareer(const std::string& name, int difficulty, int startYear);
     // A career came from a save file instead: the loading panel goes.
     void HideLoading() { state_.LoadingShown = false; }
+    // The loading bar is setting a new career up; nothing may come between.
+    bool Loading() const { return state_.LoadingTimer.Running; }
 
 private:
     void WriteSoundSwitches();

@@ -6,8 +6,18 @@
 #include <span>
 
 #include "state/career_state.h"
+#include "state/record_lines.h"
 
 namespace kirivo {
+
+// What the game can make of the car's numbers. The tank may end a race a
+// little past empty (2220), and worn tyres a little below nothing.
+inline constexpr ValueRange kHorsepowerRange{-99'999, 99'999};
+inline constexpr ValueRange kCarWeightRange{0, 99'999};
+inline constexpr ValueRange kTyreWearRange{-100, 100};
+inline constexpr ValueRange kClearanceRange{0, 60};
+inline constexpr ValueRange kBoostRange{0, 10};
+inline constexpr ValueRange kTankRange{0, 9'999};
 
 // A workshop job as a file keeps it: done, and perhaps whether it can still be bought.
 struct JobLine {
@@ -20,7 +30,7 @@ template <class Lines, class Record>
 void CarPartLines(Lines& io, Record& c) {
     io.Text(c.Cylinders);
     for (auto& part : c.Parts) io.Text(part);
-    io.Float(c.TyreWear);
+    io.Float(c.TyreWear, kTyreWearRange);
 }
 
 template <class Lines, class Record>
@@ -35,9 +45,9 @@ void CarJobLines(Lines& io, Record& c, std::span<const JobLine> jobs) {
 template <class Lines, class Record>
 void CarChassisLines(Lines& io, Record& c) {
     io.Flag(c.FinalDriveListOpen);
-    io.TextNumber(c.FrontClearance);
-    io.TextNumber(c.RearClearance);
-    io.TextNumber(c.BoostPressure);
+    io.TextNumber(c.FrontClearance, kClearanceRange);
+    io.TextNumber(c.RearClearance, kClearanceRange);
+    io.TextNumber(c.BoostPressure, kBoostRange);
 }
 
 // The loose parts in stock and the parts shop's six upgrade lists for the car.

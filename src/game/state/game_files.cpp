@@ -5,6 +5,7 @@
 
 #include "common/asset_path.h"
 #include "common/host.h"
+#include "common/text_code_page.h"
 
 namespace kirivo {
 
@@ -13,20 +14,22 @@ std::string GameFiles::AssetPath(std::string_view relative) const {
     return found ? found->string() : std::string();
 }
 
-std::vector<std::string> GameFiles::SavedFiles(std::string_view extension) const {
-    std::vector<std::string> names;
+std::vector<ListedFile> GameFiles::SavedFiles(std::string_view extension) const {
+    std::vector<ListedFile> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(saveDir_, ec)) {
         std::error_code typeError;
         if (!entry.is_regular_file(typeError)) continue;
-        const std::string name = entry.path().filename().string();
+        // The folder's own bytes open the file; a name that is not UTF-8 is
+        // shown as the old code page would have shown it.
+        const std::string name = DecodeDataText(entry.path().filename().native());
         if (name.size() >= extension.size() &&
             FoldCase(std::string_view(name).substr(name.size() - extension.size())) == extension)
-            names.push_back(name);
+            files.push_back(ListedFile{name, entry.path()});
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return FoldCase(a) < FoldCase(b); });
-    return names;
+    std::sort(files.begin(), files.end(),
+              [](const ListedFile& a, const ListedFile& b) { return FoldCase(a.Name) < FoldCase(b.Name); });
+    return files;
 }
 
 std::vector<std::string> GameFiles::ReadRivalNames(std::string_view fileName) const {
@@ -34,7 +37,13 @@ std::vector<std::string> GameFiles::ReadRivalNames(std::string_view fileName) co
     std::vector<std::string> names;
     auto path = FindAsset(gameDir_, "data/" + file);
     std::optional<std::vector<std::string>> lines;
-    if (path) lines = ReadDataLines(*path);
+    FileReadFailure failure = FileReadFailure::Missing;
+    if (path) lines = ReadDataLines(*path, &failure);
+    if (failure == FileReadFailure::TooLarge) {
+        host_.Message("Tiedosto data/" + file +
+                      " on liian suuri ollakseen nimilista. Kilpailijoiden nimet jäävät tyhjiksi.");
+        return names;
+    }
     if (!lines) {
         host_.Message("Tiedostoa data/" + file + " ei löydy. Kilpailijoiden nimet jäävät tyhjiksi.");
         return names;

@@ -10,6 +10,15 @@ namespace kirivo {
 
 class Host;
 
+// A file of the save folder as a list shows it: its name as the player reads
+// it, and the path the folder knows it by. The two differ when the name on
+// the disk is not UTF-8 (a file brought from an older system), and only the
+// path opens the file.
+struct ListedFile {
+    std::string Name;
+    std::filesystem::path Path;
+};
+
 class GameFiles {
 public:
     GameFiles(Host& host, std::filesystem::path gameDir, std::filesystem::path saveDir)
@@ -21,7 +30,7 @@ public:
     // A file below the game folder, found without regard to case; empty when missing.
     std::string AssetPath(std::string_view relative) const;
     // The files of the save folder whose names end in `extension` (any case), sorted.
-    std::vector<std::string> SavedFiles(std::string_view extension) const;
+    std::vector<ListedFile> SavedFiles(std::string_view extension) const;
 
     // Lines of a rival-name file of data/ (nine names); a missing or short file
     // is reported to the player and the missing names stay empty.

@@ -45,7 +45,20 @@ void Garage::Close() {
     ctx_.Screens.Hide(Screen::Talli2);
 }
 
-void Garage::RefreshList() { state_.Files = ctx_.Files.SavedFiles(".tal"); }
+void Garage::RefreshList() {
+    state_.Files.clear();
+    paths_.clear();
+    for (auto& file : ctx_.Files.SavedFiles(".tal")) {
+        state_.Files.push_back(std::move(file.Name));
+        paths_.push_back(std::move(file.Path));
+    }
+}
+
+std::filesystem::path Garage::PathOf(const std::string& fileName) const {
+    for (std::size_t i = 0; i < state_.Files.size(); ++i)
+        if (state_.Files[i] == fileName) return paths_[i];
+    return ctx_.Files.SavePath(fileName);
+}
 
 void Garage::Choose(const std::string& fileName) { state_.Chosen = fileName; }
 
@@ -86,9 +99,14 @@ void Garage::DriveOut() {
         return;
     }
     const std::string fileName = state_.Chosen;
-    const auto path = ctx_.Files.SavePath(fileName);
+    const auto path = PathOf(fileName);
     std::optional<std::vector<std::string>> lines;
-    if (fileName.find_first_of("/\\") == std::string::npos) lines = ReadDataLines(path);
+    FileReadFailure failure = FileReadFailure::Missing;
+    if (fileName.find_first_of("/\\") == std::string::npos) lines = ReadDataLines(path, &failure);
+    if (failure == FileReadFailure::TooLarge) {
+        ctx_.Host.Message("Tallin tiedosto " + fileName + " on liian suuri, eikä sitä voi avata. Auto jää talliin.");
+        return;
+    }
     if (!lines) {
         ctx_.Host.Message("Tallista ei löydy autoa " + fileName + ".");
         state_.Chosen.clear();

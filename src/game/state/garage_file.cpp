@@ -16,9 +16,10 @@ struct GarageRow {
     std::string_view Stem;  // the parked file's name without ".tal"
 };
 
-// GarageTable: the garage's own numbers 1..102, one row per number. Numbered
-// apart from the save file's cars; "BMW" and "Volvo" serve two models each.
-constexpr std::array<GarageRow, 102> kGarageTable = {{
+// GarageTable: the garage's own numbers, one row per number. Numbered apart
+// from the save file's cars; "BMW" and "Volvo" serve two models each. The
+// cheap cars of every year came later and took the numbers after 102.
+constexpr std::array<GarageRow, kGarageTableSize> kGarageTable = {{
     {"Mopo", "Moottoripyörä"},  // 1
     {"Picture38", "Mercedes Kompressor"},  // 2
     {"Picture39", "Celica Rally edition"},  // 3
@@ -121,6 +122,13 @@ constexpr std::array<GarageRow, 102> kGarageTable = {{
     {"Traktori", "Traktori"},  // 100
     {"Mopo", "Moottoripyörä"},  // 101
     {"Mopoauto", "Mopoauto"},  // 102
+    {"Picture96", "Fiat 600"},  // 103
+    {"Picture97", "Peugeot 205"},  // 104
+    {"Picture98", "Corolla twincam"},  // 105
+    {"Picture99", "Saab 900"},  // 106
+    {"Picture100", "Audi 1.8"},  // 107
+    {"Picture101", "Camaro"},  // 108
+    {"Picture102", "Corolla DX"},  // 109
 }};
 
 constexpr int kGarageFixedLines = 49;
@@ -183,12 +191,13 @@ std::string FreeGarageFileName(std::string_view stem, const std::vector<std::str
 
 namespace {
 
-// The car by its number in the garage's own table; empty for none.
+// The car by its number in the garage's own table; empty for none. A number
+// the table does not have is a damaged line, not a car to lose.
 constexpr LineCodec<CarId> kGarageCarLine{
     [](const CarId& car) { return IndexLine(GarageIndexOfCar(car)); },
     [](std::string_view line) -> std::optional<CarId> {
         auto index = ReadIndexLine(line);
-        if (!index) return std::nullopt;
+        if (!index || *index < 0 || *index > kGarageTableSize) return std::nullopt;
         return CarOfGarageIndex(static_cast<int>(*index));
     },
 };
@@ -196,13 +205,13 @@ constexpr LineCodec<CarId> kGarageCarLine{
 // A parked car's file, field by field: 49 fixed lines, then the seven lists.
 template <class Lines, class Record>
 void GarageFields(Lines& io, Record& c) {
-    io.Int(c.Horsepower);
+    io.Int(c.Horsepower, kHorsepowerRange);
     io.Coded(c.Car, kGarageCarLine);
-    io.TextNumber(c.CarWeight);
+    io.TextNumber(c.CarWeight, kCarWeightRange);
     CarPartLines(io, c);
     CarJobLines(io, c, kGarageJobs);
     CarChassisLines(io, c);
-    io.Float(c.TankRoom);
+    io.Float(c.TankRoom, kTankRange);
     CarListLines(io, c);
 }
 
@@ -220,6 +229,8 @@ std::optional<std::string> ReadGarageLines(const std::vector<std::string>& lines
     GarageFields(in, c);
     // The file has no place for the limiter's flag: out of the garage it can be bought again.
     c.Workshop[WorkshopJob::rajoitin].Offered = true;
+    // Nor for the forged pistons': pistons not fitted can be.
+    c.Workshop[WorkshopJob::mannat].Offered = !c.Workshop[WorkshopJob::mannat].Done;
     return in.Message(kGarageFile, kGarageKeep);
 }
 

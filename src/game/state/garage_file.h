@@ -11,11 +11,12 @@
 
 namespace kirivo {
 
-// The garage's own car numbers (1..102) with the file stem of each. A car with
+// The garage's own car numbers (1..109) with the file stem of each. A car with
 // several numbers is parked under the highest (the motorbike 101, the Dodge
 // Challenger 68); a car outside the table gives 0.
 int GarageIndexOfCar(CarId car);
 CarId CarOfGarageIndex(int index);  // CarId::None for an unknown number
+inline constexpr int kGarageTableSize = 109;
 // The file stem of a car ("BMW", "Editoitu" …); "Auto" for a car outside the table.
 std::string GarageStemOfCar(CarId car);
 
@@ -28,8 +29,10 @@ std::string FreeGarageFileName(std::string_view stem, const std::vector<std::str
 std::vector<std::string> GarageLines(const CareerState& career);
 
 // Reads a garage file's lines into `career` (a copy of the running career):
-// the car, its parts, jobs and lists; the rajoitin job is offered again. On a
-// short or damaged file gives the message for the player.
+// the car, its parts, jobs and lists; the rajoitin job is offered again, and
+// the männät job unless done. On a short or damaged file, an unknown car
+// number or a number outside what the game can give it, gives the message for
+// the player.
 std::optional<std::string> ReadGarageLines(const std::vector<std::string>& lines, CareerState& career);
 
 // What parking takes out of the career: no car, no parts (except the cooler

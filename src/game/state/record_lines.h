@@ -5,7 +5,12 @@
 // read it back, so the two can never disagree.
 //
 // Reading stops at the first line that is not in its form and names that line
-// in the message; running out of lines makes the file "vajaa".
+// in the message; running out of lines makes the file "vajaa". A number is
+// read with the range the game itself can give it: a value outside it comes
+// only from an edited or damaged file and would upset the game's arithmetic,
+// so the reader refuses it as a damaged line, and the writer keeps to it so
+// the game can always read back what it wrote.
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -39,6 +44,14 @@ inline std::string UnreadableFileMessage(std::string_view file, std::string_view
     return std::string(file) + what + ", eikä sitä voi avata. " + std::string(keep);
 }
 
+// The values a number field can take.
+struct ValueRange {
+    double Min;
+    double Max;
+    bool Holds(double v) const { return v >= Min && v <= Max; }
+    double Clamp(double v) const { return std::clamp(v, Min, Max); }
+};
+
 // A field the file keeps in a form of its own: how a value is written, and
 // how a line reads back (no value: the line is damaged).
 template <class T>
@@ -68,6 +81,27 @@ public:
             lines_.push_back(FormatDecimal(value));
         else
             lines_.push_back(std::to_string(value));
+    }
+    // The same forms, kept inside their ranges.
+    template <class T>
+    void Int(const T& value, ValueRange range) {
+        lines_.push_back(IntLine(static_cast<long long>(range.Clamp(static_cast<double>(value)))));
+    }
+    void Float(const float& value, ValueRange range) {
+        lines_.push_back(FloatLine(range.Clamp(static_cast<double>(value))));
+    }
+    template <class T>
+    void TextNumber(const T& value, ValueRange range) {
+        const double kept = range.Clamp(static_cast<double>(value));
+        if constexpr (std::is_floating_point_v<T>)
+            TextNumber(static_cast<T>(kept));
+        else
+            TextNumber(static_cast<long long>(kept));
+    }
+    // A line that marks where an optional block begins.
+    bool Tag(std::string_view tag) {
+        lines_.emplace_back(tag);
+        return true;
     }
     // A list: its count line, then its items.
     void List(const std::vector<std::string>& list) {
@@ -103,6 +137,22 @@ public:
             return static_cast<float>(*v);
         });
     }
+    // The same, refusing a value outside its range.
+    template <class T>
+    void Int(T& field, ValueRange range) {
+        Parse(field, [range](std::string_view line) -> std::optional<T> {
+            auto v = ReadIntLine(line);
+            if (!v || !Fits<T>(*v) || !range.Holds(static_cast<double>(*v))) return std::nullopt;
+            return static_cast<T>(*v);
+        });
+    }
+    void Float(float& field, ValueRange range) {
+        Parse(field, [range](std::string_view line) -> std::optional<float> {
+            auto v = ReadFloatLine(line);
+            if (!v || !range.Holds(*v)) return std::nullopt;
+            return static_cast<float>(*v);
+        });
+    }
     void Flag(bool& field) { Parse(field, ReadFlagLine); }
     void Bit(bool& field) {
         Parse(field, [](std::string_view line) -> std::optional<bool> {
@@ -131,6 +181,28 @@ public:
                 return static_cast<T>(*v);
             }
         });
+    }
+    template <class T>
+    void TextNumber(T& field, ValueRange range) {
+        Parse(field, [range](std::string_view line) -> std::optional<T> {
+            if (IsBlankLine(line)) return range.Holds(0) ? std::optional<T>(T{}) : std::nullopt;
+            auto v = ReadFloatLine(line);
+            if (!v || !range.Holds(*v)) return std::nullopt;
+            if constexpr (std::is_floating_point_v<T>) {
+                return static_cast<T>(*v);
+            } else {
+                auto whole = ReadIntLine(line);
+                if (!whole || !Fits<T>(*whole)) return std::nullopt;
+                return static_cast<T>(*whole);
+            }
+        });
+    }
+    // True, and the line taken, when the next line is `tag`; otherwise
+    // nothing is read and the reader stays where it was.
+    bool Tag(std::string_view tag) {
+        if (!Ok() || next_ >= lines_.size() || lines_[next_] != tag) return false;
+        ++next_;
+        return true;
     }
     // A count line and that many items.
     void List(std::vector<std::string>& list) {

@@ -14,9 +14,10 @@
 namespace kirivo {
 namespace {
 
-// CarTable: the save file's car numbers 1..100 by the dealer key of each car.
-// The motorbike and the Dodge Challenger have two numbers each.
-constexpr std::array<std::string_view, 100> kCarTable = {
+// CarTable: the save file's car numbers by the dealer key of each car. The
+// motorbike and the Dodge Challenger have two numbers each. The cheap cars of
+// every year and the own car came later and took the numbers after 100.
+constexpr std::array<std::string_view, kCarTableSize> kCarTable = {
     "Mopo",      "Picture38", "Picture39", "Picture71", "Picture46",  // 1..5
     "Picture47", "Picture52", "Picture61", "Picture94", "Picture87",  // 6..10
     "Picture91", "Picture89", "Picture86", "Picture1",  "Picture2",   // 11..15
@@ -37,6 +38,8 @@ constexpr std::array<std::string_view, 100> kCarTable = {
     "Picture53", "Picture49", "Picture55", "Picture78", "Picture56",  // 86..90
     "Picture51", "Picture81", "Picture95", "Picture57", "Picture58",  // 91..95
     "Picture59", "Murre",     "Traktori",  "Mopo",      "Mopoauto",   // 96..100
+    "Picture96", "Picture97", "Picture98", "Picture99", "Picture100",  // 101..105
+    "Picture101", "Picture102", "Oma",                                // 106..108
 };
 
 // StickerTable: the sponsors by sticker number 1..26.
@@ -56,6 +59,22 @@ constexpr std::array<Trophy, 6> kClassTrophies = {Trophy::Pikkupokaali, Trophy::
 bool IsControl(unsigned char b) { return b < 32 || b == 127; }
 
 constexpr int kFixedLines = 144;
+
+// What the game can make of the career's numbers. Money stays far enough from
+// the edge of its type that no prize or bill can carry it over.
+constexpr ValueRange kMoneyRange{-99'999'999, 99'999'999};
+constexpr ValueRange kCountRange{0, 9'999'999};
+constexpr ValueRange kPointsRange{0, 999};
+constexpr ValueRange kRacesLeftRange{-99, 99};
+constexpr ValueRange kLongDivisionRange{-9, 5};
+constexpr ValueRange kRivalHorsepowerRange{0, 99'999};
+constexpr ValueRange kRatioRange{0, 100};
+constexpr ValueRange kBottlesRange{0, 9'999};
+constexpr ValueRange kWeekRange{1, 4};
+constexpr ValueRange kMonthRange{1, 12};
+constexpr ValueRange kYearRange{1900, 9999};
+constexpr ValueRange kCompletedRunsRange{0, 999};
+constexpr ValueRange kVersionRange{1, 9999};
 constexpr std::string_view kSaveFile = "Tilannetiedosto";
 constexpr std::string_view kSaveKeep = "Nykyinen tilanne säilyy ennallaan.";
 
@@ -145,12 +164,13 @@ constexpr std::array<JobLine, 15> kSaveJobs = {{
     {WorkshopJob::mannat, false},     {WorkshopJob::ahto, true},       {WorkshopJob::Valitys, true},
 }};
 
-// The car by its number in the save file's car table; empty for none.
+// The car by its number in the save file's car table; empty for none. A
+// number the table does not have is no car the game ever saved.
 constexpr LineCodec<CarId> kCarLine{
     [](const CarId& car) { return IndexLine(SaveIndexOfCar(car)); },
     [](std::string_view line) -> std::optional<CarId> {
         auto index = ReadIndexLine(line);
-        if (!index) return std::nullopt;
+        if (!index || *index < 0 || *index > kCarTableSize) return std::nullopt;
         return CarOfSaveIndex(static_cast<int>(*index));
     },
 };
@@ -186,23 +206,42 @@ constexpr LineCodec<std::int16_t> kLevelLine{
     },
 };
 
+// The whole level, "Mahdoton" too, in the extension.
+constexpr LineCodec<std::int16_t> kTrueLevelLine{
+    [](const std::int16_t& level) { return IntLine(level); },
+    [](std::string_view line) -> std::optional<std::int16_t> {
+        auto level = ReadIntLine(line);
+        if (!level || *level < 0 || *level > 3) return std::nullopt;
+        return static_cast<std::int16_t>(*level);
+    },
+};
+
+constexpr LineCodec<GaugeType> kGaugeLine{
+    [](const GaugeType& gauge) { return IntLine(static_cast<int>(gauge)); },
+    [](std::string_view line) -> std::optional<GaugeType> {
+        auto gauge = ReadIntLine(line);
+        if (!gauge || *gauge < 0 || *gauge > 2) return std::nullopt;
+        return static_cast<GaugeType>(*gauge);
+    },
+};
+
 // The save file, field by field: 144 fixed lines, then the seven lists.
 template <class Lines, class Record>
 void SaveFields(Lines& io, Record& c) {
-    io.Int(c.Horsepower);
-    io.Int(c.Money);
-    io.Int(c.LoanDebt);
+    io.Int(c.Horsepower, kHorsepowerRange);
+    io.Int(c.Money, kMoneyRange);
+    io.Int(c.LoanDebt, kMoneyRange);
     io.Coded(c.Car, kCarLine);
     io.Text(c.DriverTeamName);
     io.Coded(c.Division, kDivisionLine);
-    io.TextNumber(c.LongDivision);
-    io.Float(c.DivisionRacesLeft);
-    io.Float(c.LongRacesLeft);
-    io.Int(c.PlayerPoints);
-    io.Int(c.PlayerLongPoints);
+    io.TextNumber(c.LongDivision, kLongDivisionRange);
+    io.Float(c.DivisionRacesLeft, kRacesLeftRange);
+    io.Float(c.LongRacesLeft, kRacesLeftRange);
+    io.Int(c.PlayerPoints, kPointsRange);
+    io.Int(c.PlayerLongPoints, kPointsRange);
     io.Coded(c.SponsorIndex, kStickerLine);
-    io.TextNumber(c.SponsorPay);
-    io.TextNumber(c.CarWeight);
+    io.TextNumber(c.SponsorPay, kCountRange);
+    io.TextNumber(c.CarWeight, kCarWeightRange);
     for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali, Trophy::cuppokaali}) {
         io.Flag(c.Trophies[t].OnShelf);
         io.Coded(c.Trophies[t].Won, kMarkLine);
@@ -212,61 +251,113 @@ void SaveFields(Lines& io, Record& c) {
     CarPartLines(io, c);
     CarJobLines(io, c, kSaveJobs);
     CarChassisLines(io, c);
-    io.Int(c.RacesWon);
-    io.Int(c.RacesLost);
-    io.Int(c.Score);
-    for (auto& p : c.RivalPoints) io.Int(p);
-    for (auto& p : c.LongRivalPoints) io.Int(p);
+    io.Int(c.RacesWon, kCountRange);
+    io.Int(c.RacesLost, kCountRange);
+    io.Int(c.Score, kMoneyRange);
+    for (auto& p : c.RivalPoints) io.Int(p, kPointsRange);
+    for (auto& p : c.LongRivalPoints) io.Int(p, kPointsRange);
     for (auto& n : c.RivalName) io.Text(n);
     for (auto& n : c.LongRivalName) io.Text(n);
-    io.TextNumber(c.RivalHorsepower);
-    io.TextNumber(c.RivalRatio);
-    io.TextNumber(c.LongRivalHorsepower);
-    io.TextNumber(c.LongRivalRatio);
+    io.TextNumber(c.RivalHorsepower, kRivalHorsepowerRange);
+    io.TextNumber(c.RivalRatio, kRatioRange);
+    io.TextNumber(c.LongRivalHorsepower, kRivalHorsepowerRange);
+    io.TextNumber(c.LongRivalRatio, kRatioRange);
     io.Bit(c.Workshop[WorkshopJob::ilokaasu].Done);
     for (int m = 0; m < kWorldMarkerCount; ++m) io.Flag(c.World[static_cast<WorldMarker>(m)].Available);
     for (int m = 0; m < kWorldMarkerCount; ++m) io.Coded(c.World[static_cast<WorldMarker>(m)].Won, kMarkLine);
     io.Coded(c.Difficulty, kLevelLine);
-    io.TextNumber(c.NitrousBottles);
-    io.Float(c.TankRoom);
+    io.TextNumber(c.NitrousBottles, kBottlesRange);
+    io.Float(c.TankRoom, kTankRange);
     io.Flag(c.FuelContractOpen);
     io.Flag(c.CheatsUsed);
-    io.Int(c.Week);
-    io.Int(c.Month);
-    io.Int(c.Year);
+    io.Int(c.Week, kWeekRange);
+    io.Int(c.Month, kMonthRange);
+    io.Int(c.Year, kYearRange);
     CarListLines(io, c);
 }
 
+// The extension after the lists. The writer writes the newest version; the
+// reader takes the file's and reads the fields up to it.
+template <class Lines, class Record, class Extras>
+void ExtensionFields(Lines& io, Record& c, Extras& x) {
+    int version = kSaveExtensionVersion;
+    io.Int(version, kVersionRange);
+    io.Coded(c.Difficulty, kTrueLevelLine);
+    io.Int(c.CompletedRuns, kCompletedRunsRange);
+    auto& s = x.Setup;
+    io.Int(s.GearSetting, ValueRange{0, 4});
+    io.Int(s.FrontPressureSlider, ValueRange{0, 7});
+    io.Int(s.RearPressureSlider, ValueRange{0, 7});
+    io.Int(s.FrontClearanceSlider, ValueRange{1, 30});
+    io.Int(s.RearClearanceSlider, ValueRange{1, 30});
+    io.Int(s.IgnitionTiming, ValueRange{-6, 6});
+    io.Int(s.BoostSlider, ValueRange{0, static_cast<double>(kBoostBars.size() - 1)});
+    io.Int(s.NitrousMixture, ValueRange{0, 3});
+    io.Int(s.NitrousNozzle, ValueRange{0, 5});
+    io.Flag(s.DigitalChecked);
+    io.Flag(s.AnalogueChecked);
+    io.Flag(s.ConstantRevs);
+    io.Coded(s.Gauge, kGaugeLine);
+    io.Int(s.SpeedSlider, ValueRange{0, 4});
+    io.List(x.CareerLog);
+    // A later version adds its fields here, each behind `if (version >= N)`.
+}
+
+// The jobs whose "offered" a save does not keep.
+constexpr std::array<WorkshopJob, 4> kJobsWithoutOffered = {WorkshopJob::rajoitin, WorkshopJob::kytkin,
+                                                            WorkshopJob::putsari, WorkshopJob::mannat};
+
 }  // namespace
 
-std::vector<std::string> SaveLines(const CareerState& c) {
+std::vector<std::string> SaveLines(const CareerState& c, const SaveExtras& extras) {
     LineWriter out;
     SaveFields(out, c);
+    out.Tag(kSaveExtensionTag);
+    ExtensionFields(out, c, extras);
     return out.Lines();
 }
 
-std::optional<std::string> ReadSaveLines(const std::vector<std::string>& lines, CareerState& c) {
+std::optional<std::string> ReadSaveLines(const std::vector<std::string>& lines, CareerState& c,
+                                         std::optional<SaveExtras>* extras) {
     if (lines.size() < kFixedLines) return UnreadableFileMessage(kSaveFile, kSaveKeep, 0);
     LineReader in(lines);
     SaveFields(in, c);
+    SaveExtras read;
+    const bool extended = in.Tag(kSaveExtensionTag);
+    if (extended) ExtensionFields(in, c, read);
+    if (auto message = in.Message(kSaveFile, kSaveKeep)) return message;
+
     c.DriverName = c.DriverTeamName;
     // A class or world trophy that has been won is on the shelf whatever its flag says.
     for (Trophy t : kClassTrophies)
         if (c.Trophies[t].Won) c.Trophies[t].OnShelf = true;
-    return in.Message(kSaveFile, kSaveKeep);
+    // Whether these jobs could still be bought is not in the file; one not
+    // done can be, whatever the career before the load said.
+    for (WorkshopJob job : kJobsWithoutOffered) c.Workshop[job].Offered = !c.Workshop[job].Done;
+    if (extras) {
+        if (extended)
+            *extras = std::move(read);
+        else
+            extras->reset();
+    }
+    return std::nullopt;
 }
 
 std::optional<SavePreview> ReadSavePreview(const std::vector<std::string>& lines) {
     if (lines.size() < 6) return std::nullopt;
-    auto hp = ReadIntLine(lines[0]);
-    auto money = ReadIntLine(lines[1]);
-    auto loan = ReadIntLine(lines[2]);
-    std::optional<long long> car = IsBlankLine(lines[3]) ? std::optional<long long>(0) : ReadIntLine(lines[3]);
-    if (!hp || !money || !loan || !car) return std::nullopt;
+    // The first four lines as a load reads them.
+    std::int32_t hp = 0, money = 0, loan = 0;
+    CarId car = CarId::None;
+    LineReader in(lines);
+    in.Int(hp, kHorsepowerRange);
+    in.Int(money, kMoneyRange);
+    in.Int(loan, kMoneyRange);
+    in.Coded(car, kCarLine);
+    if (!in.Ok()) return std::nullopt;
     SavePreview p;
-    p.Horsepower = std::to_string(*hp);
-    p.Money = std::to_string(*money);
-    p.Car = *car >= 1 && *car <= 100 ? CarOfSaveIndex(static_cast<int>(*car)) : CarId::None;
+    p.Horsepower = std::to_string(hp);
+    p.Money = std::to_string(money);
+    p.Car = car;
     p.Name = lines[4];
     p.Division = lines[5];
     return p;

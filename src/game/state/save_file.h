@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cars/adjustments.h"
 #include "cars/car_id.h"
 #include "state/career_state.h"
 
@@ -23,12 +24,14 @@ std::string EncodeStoredLines(const std::vector<std::string>& lines);
 // a file shifted by another amount (or not a save at all) gives.
 std::optional<std::vector<std::string>> DecodeStoredLines(std::string_view bytes);
 
-// The save file's car numbers: 1..100 to the dealer's cars. A car with several
-// numbers is written with the highest (the motorbike 99, the Dodge Challenger
-// 68); a car without a number (the own car, the later rally editions) gives 0.
+// The save file's car numbers: 1..100 to the dealer's cars, and past them
+// 101..107 for the seven cheap cars of every year and 108 for the own car. A
+// car with several numbers is written with the highest (the motorbike 99, the
+// Dodge Challenger 68); a car without a number (the rally edition) gives 0.
 int SaveIndexOfCar(CarId car);
-// Every number loads; an unknown number gives CarId::None.
+// Every number of the table loads; an unknown number gives CarId::None.
 CarId CarOfSaveIndex(int index);
+inline constexpr int kCarTableSize = 108;
 
 // The sponsors by the number of the sticker on the bonnet (1..26); empty for
 // any other number.
@@ -42,16 +45,34 @@ std::string NormaliseSaveName(std::string_view typed);
 // file name, never a path: "/", "\", ".." and control characters are refused.
 std::string SaveNameRefusal(std::string_view name);
 
-// The plain lines of a save: 144 fixed lines, then the seven lists.
-std::vector<std::string> SaveLines(const CareerState& career);
+// What a save keeps besides the career record: the car's set-up on the
+// adjustments screen and the hub's career log.
+struct SaveExtras {
+    CarSetup Setup;
+    std::vector<std::string> CareerLog;
+};
+
+// After the seven lists a save goes on with this line and a block of its own:
+// a version number, then the fields of that version (the true level, the
+// finished runs, the set-up, the log). A version adds its fields after the
+// earlier ones, so any version reads the fields it knows and leaves the rest.
+// A save that ends with its lists is read as it always was.
+inline constexpr std::string_view kSaveExtensionTag = "[Kirivo lisätiedot]";
+inline constexpr int kSaveExtensionVersion = 1;
+
+// The plain lines of a save: 144 fixed lines, the seven lists, the extension.
+std::vector<std::string> SaveLines(const CareerState& career, const SaveExtras& extras = {});
 
 // Reads the plain lines of a save into `career` (which should be a copy of the
 // running career: fields the file does not hold keep their values). Applies
 // the load's own rules too: the name line sets DriverName as well, and the six
-// class and world trophies whose mark reads 1 go on the shelf. On a short or
-// damaged file gives the message for the player and `career` must be thrown
-// away.
-std::optional<std::string> ReadSaveLines(const std::vector<std::string>& lines, CareerState& career);
+// class and world trophies whose mark reads 1 go on the shelf; a workshop job
+// whose "offered" the file does not keep is offered unless done. `extras`, when
+// given, gets a value when the file has the extension. On a short or damaged
+// file, or a number outside what the game can give it, gives the message for
+// the player and `career` must be thrown away.
+std::optional<std::string> ReadSaveLines(const std::vector<std::string>& lines, CareerState& career,
+                                         std::optional<SaveExtras>* extras = nullptr);
 
 // The dialog's preview: the first six lines only.
 struct SavePreview {
@@ -61,7 +82,8 @@ struct SavePreview {
     std::string Horsepower = "0";  // line 1, as a whole number
     std::string Division;          // line 6
 };
-// No value when the six lines are not there or not in their forms.
+// No value when the six lines are not there, not in their forms or outside
+// what the game can give them.
 std::optional<SavePreview> ReadSavePreview(const std::vector<std::string>& lines);
 
 // Value forms shared with the garage files.

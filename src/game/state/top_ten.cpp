@@ -6,20 +6,35 @@
 #include "screens.h"
 #include "shell/game_sound.h"
 #include "state/game_files.h"
+#include "state/record_lines.h"
 #include "state/save_file.h"
 
 namespace kirivo {
 namespace {
 
 constexpr std::string_view kTopTenFile = "Topten.dat";
+constexpr std::string_view kStartsAfresh = "Kunniataulukko alkaa alusta.";
 
 }  // namespace
 
 void TopTen::Read() {
     state_.Table = TopTenTable::Defaults();
-    if (auto bytes = ReadWholeFile(ctx_.Files.SavePath(std::string(kTopTenFile))))
-        if (auto lines = DecodeStoredLines(*bytes))
-            if (auto table = ReadTopTenLines(*lines)) state_.Table = *table;
+    FileReadFailure failure = FileReadFailure::None;
+    auto bytes = ReadWholeFile(ctx_.Files.SavePath(std::string(kTopTenFile)), &failure);
+    // No board yet: the default rows.
+    if (failure == FileReadFailure::Missing) return;
+    std::optional<std::vector<std::string>> lines;
+    if (bytes) lines = DecodeStoredLines(*bytes);
+    if (!lines) {
+        ctx_.Host.Message(std::string(kTopTenFile) + " on vioittunut, eikä sitä voi avata. " +
+                          std::string(kStartsAfresh));
+        return;
+    }
+    int badLine = 0;
+    if (auto table = ReadTopTenLines(*lines, &badLine))
+        state_.Table = *table;
+    else
+        ctx_.Host.Message(UnreadableFileMessage(kTopTenFile, kStartsAfresh, badLine));
 }
 
 void TopTen::Open() {
@@ -32,7 +47,7 @@ void TopTen::Open() {
 }
 
 void TopTen::Clear() {
-    ctx_.Sound.PlayEffect(kClick);
+    ctx_.Sound.PlayEffect(kClick3);
     if (!ctx_.Host.Ask("Tyhjennä kunniataulu", "Menetät kaikki ennätykset, oletko täysin varma?")) return;
     state_.Table.Names.fill("");
     state_.Table.Scores.fill("");

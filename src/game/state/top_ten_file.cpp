@@ -1,6 +1,7 @@
 #include "state/top_ten_file.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/decimal.h"
 #include "common/rounding.h"
@@ -20,7 +21,11 @@ constexpr std::array<MoneyStep, 6> kMoneySteps = {{
 
 // A score on the board as the comparison sees it: a whole number, and an
 // emptied or unreadable entry as 0.
-long long BoardScore(const std::string& text) { return RoundHalfEven(NumericValue(text)); }
+long long BoardScore(const std::string& text) {
+    const double value = NumericValue(text);
+    if (!(std::abs(value) <= static_cast<double>(kMaxBoardScore))) return 0;
+    return RoundHalfEven(value);
+}
 
 }  // namespace
 
@@ -39,12 +44,19 @@ std::vector<std::string> TopTenLines(const TopTenTable& table) {
     return lines;
 }
 
-std::optional<TopTenTable> ReadTopTenLines(const std::vector<std::string>& lines) {
+std::optional<TopTenTable> ReadTopTenLines(const std::vector<std::string>& lines, int* badLine) {
+    if (badLine) *badLine = 0;
     if (lines.size() < 20) return std::nullopt;
     TopTenTable t;
     for (int i = 0; i < 10; ++i) {
         t.Names[i] = lines[i];
         t.Scores[i] = lines[10 + i];
+        // Text reads as 0 as the board always read it; a number must be one the game can give.
+        const auto score = ParseDecimal(t.Scores[i]);
+        if (score && !(std::abs(*score) <= static_cast<double>(kMaxBoardScore))) {
+            if (badLine) *badLine = 11 + i;
+            return std::nullopt;
+        }
     }
     return t;
 }

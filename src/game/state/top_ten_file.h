@@ -20,10 +20,14 @@ struct TopTenTable {
 };
 
 // The stored file: twenty lines (names, then scores), shifted as save files
-// are. A missing, short or damaged file gives no value (the caller starts from
-// the defaults).
+// are. A short file gives no value (the caller starts from the defaults); so
+// does a score beyond any the game can give, and `badLine`, when given, gets
+// the number of its line (0 for a short file).
 std::vector<std::string> TopTenLines(const TopTenTable& table);
-std::optional<TopTenTable> ReadTopTenLines(const std::vector<std::string>& lines);
+std::optional<TopTenTable> ReadTopTenLines(const std::vector<std::string>& lines, int* badLine = nullptr);
+
+// The scores a board can hold: far beyond any career, short of the edge of an int.
+inline constexpr long long kMaxBoardScore = 999'999'999;
 
 // The final score of a finished career: the score so far, a fifth of the
 // horsepower (rounded), the money steps, and ten for every win more than

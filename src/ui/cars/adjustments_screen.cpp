@@ -144,6 +144,38 @@ void ChassisSideView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 // ---------------------------------------------------------------------------
+// The boost slider
+
+OneMoveSlider::OneMoveSlider(Qt::Orientation orientation, std::function<void(int)> moved, QWidget* parent)
+    : QSlider(orientation, parent), moved_(std::move(moved)) {
+    // Keys and the wheel change the value with no button held: each step is a move of its own.
+    connect(this, &QSlider::valueChanged, this, [this](int value) {
+        if (!held_) moved_(value);
+    });
+}
+
+void OneMoveSlider::mousePressEvent(QMouseEvent* e) {
+    if (!held_) {
+        held_ = true;
+        valueAtPress_ = value();
+    }
+    QSlider::mousePressEvent(e);
+}
+
+void OneMoveSlider::mouseReleaseEvent(QMouseEvent* e) {
+    QSlider::mouseReleaseEvent(e);
+    if (!held_ || e->buttons() != Qt::NoButton) return;
+    held_ = false;
+    // A drag that ends where it began moved nothing.
+    if (value() != valueAtPress_) moved_(value());
+}
+
+void OneMoveSlider::hideEvent(QHideEvent* e) {
+    held_ = false;  // a release that never came must not hold the slider for good
+    QSlider::hideEvent(e);
+}
+
+// ---------------------------------------------------------------------------
 // The screen
 
 AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
@@ -216,7 +248,14 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
     ignitionSlider_ = AddSlider("jakaja", Qt::Horizontal, engineRow(1, QStringLiteral("Virranjakaja")), -6, 6,
                         &Adjustments::SetIgnitionTiming);
     ignitionSlider_->setToolTip(QStringLiteral("Virranjakajan säätö: Vasemmalle=Ennakkoon. Oikealle=Myöhäseen"));
-    boostSlider_ = AddSlider("bsäätö", Qt::Horizontal, engineRow(2, QStringLiteral("Ahtopaine")), 0, 1, &Adjustments::SetBoost);
+    boostSlider_ = new OneMoveSlider(
+        Qt::Horizontal,
+        [this](int value) {
+            game_.Adjustments().SetBoost(value);
+            Changed();
+        },
+        this);
+    PlaceSlider(boostSlider_, "bsäätö", engineRow(2, QStringLiteral("Ahtopaine")), 0, 1);
     const int boostY = kEngineRowY + 2 * kEngineRowStep + 14;
     boostReadout_ = AddLabel(this, QString(), QRect(readoutX, boostY, 64, 24), 14, true, "readout");
     boostReadout_->setObjectName(QStringLiteral("bar"));
@@ -285,15 +324,19 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
     Sync();
 }
 
-QSlider* AdjustmentsScreen::AddSlider(const char* name, Qt::Orientation orientation, QRect geometry, int min, int max,
-                                      void (Adjustments::*set)(int)) {
-    auto* slider = new QSlider(orientation, this);
+void AdjustmentsScreen::PlaceSlider(QSlider* slider, const char* name, QRect geometry, int min, int max) {
     slider->setObjectName(QString::fromUtf8(name));
     slider->setGeometry(geometry);
     slider->setRange(min, max);
     slider->setPageStep(1);
     slider->setCursor(Qt::PointingHandCursor);
-    if (orientation == Qt::Vertical) slider->setInvertedAppearance(true);
+    if (slider->orientation() == Qt::Vertical) slider->setInvertedAppearance(true);
+}
+
+QSlider* AdjustmentsScreen::AddSlider(const char* name, Qt::Orientation orientation, QRect geometry, int min, int max,
+                                      void (Adjustments::*set)(int)) {
+    auto* slider = new QSlider(orientation, this);
+    PlaceSlider(slider, name, geometry, min, max);
     // Only the player's moves reach here: Sync blocks the signals while it sets the sliders.
     connect(slider, &QSlider::valueChanged, this, [this, set](int value) {
         (game_.Adjustments().*set)(value);
@@ -365,8 +408,11 @@ void AdjustmentsScreen::Sync() {
     setSlider(gearSlider_, a.GearSetting, 0, 4, a.GearSliderEnabled);
     SetText(gearReadout_, Entry(kGearReadouts, a.GearSetting));
     setSlider(ignitionSlider_, a.IgnitionTiming, -6, 6, true);
-    setSlider(boostSlider_, a.BoostSlider, 0, std::max(a.BoostMax, 0), true);
-    SetText(boostReadout_, QString::fromStdString(a.BoostReadout));
+    // The slider and its read-out show the boost the car runs; while the
+    // player holds the slider, its place is theirs until the release.
+    if (!boostSlider_->Held())
+        setSlider(boostSlider_, game_.Adjustments().BoostPosition(), 0, std::max(a.BoostMax, 0), true);
+    SetText(boostReadout_, QString::fromStdString(game_.Adjustments().BoostReadout()));
 
     setSlider(mixtureSlider_, a.NitrousMixture, 0, 3, a.NitrousControlsEnabled);
     SetText(mixtureReadout_, Entry(kMixtureReadouts, a.NitrousMixture));

@@ -45,6 +45,29 @@ private:
     int bodyLift_ = 0;
 };
 
+// A slider that reports a move once the player has made it: a drag, or a
+// press held on the groove, when the button comes up; each key or wheel step
+// at once. What a move sets may answer with a message box, and a box opened
+// in the middle of a drag would take the release and leave the slider
+// following the pointer.
+class OneMoveSlider : public QSlider {
+    Q_OBJECT
+public:
+    OneMoveSlider(Qt::Orientation orientation, std::function<void(int)> moved, QWidget* parent);
+    // Whether the player holds the slider now: what it shows is theirs until the release.
+    bool Held() const { return held_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    std::function<void(int)> moved_;
+    bool held_ = false;
+    int valueAtPress_ = 0;
+};
+
 class AdjustmentsScreen : public GameScreen {
     Q_OBJECT
 public:
@@ -89,6 +112,7 @@ protected:
 private:
     QSlider* AddSlider(const char* name, Qt::Orientation orientation, QRect geometry, int min, int max,
                        void (Adjustments::*set)(int));
+    void PlaceSlider(QSlider* slider, const char* name, QRect geometry, int min, int max);
     QCheckBox* AddCheck(const char* name, const QString& text, QRect geometry, void (Adjustments::*click)());
     // The label's text laid over the gap of `caption` after `before`.
     QLabel* AddGapReadout(QLabel* caption, const QString& before, int width);
@@ -114,7 +138,7 @@ private:
     QSlider* gearSlider_ = nullptr;
     QLabel* gearReadout_ = nullptr;
     QSlider* ignitionSlider_ = nullptr;
-    QSlider* boostSlider_ = nullptr;
+    OneMoveSlider* boostSlider_ = nullptr;
     QLabel* boostReadout_ = nullptr;
 
     QSlider* mixtureSlider_ = nullptr;

@@ -123,10 +123,10 @@ DealerScreen::DealerScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(k
     auto* priceRow = new QHBoxLayout;
     priceRow->setSpacing(4);
     priceRow->addWidget(price_);
-    auto* mk = new QLabel(QStringLiteral("mk"), tag_);
-    mk->setFont(style::Font(11, true));
-    mk->setProperty("role", QStringLiteral("caption"));
-    priceRow->addWidget(mk);
+    priceUnit_ = new QLabel(QStringLiteral("mk"), tag_);
+    priceUnit_->setFont(style::Font(11, true));
+    priceUnit_->setProperty("role", QStringLiteral("caption"));
+    priceRow->addWidget(priceUnit_);
     priceRow->addStretch();
     tagLayout->addWidget(name_);
     tagLayout->addLayout(priceRow);
@@ -149,6 +149,7 @@ bool DealerScreen::eventFilter(QObject* watched, QEvent* event) {
         if (watched == sell_) game_.Dealer().HoverSell();
         if (watched == close_) game_.Dealer().HoverClose();
         if (watched == editor_) game_.Dealer().HoverEditor();
+        if (watched == owned_) game_.Dealer().HoverNothing();
         if (w) FollowPointer(w->mapTo(this, static_cast<QEnterEvent*>(event)->position().toPoint()));
         Sync();
     } else if (event->type() == QEvent::MouseMove && w) {
@@ -158,6 +159,14 @@ bool DealerScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DealerScreen::mouseMoveEvent(QMouseEvent* e) {
+    // The bare lot, an empty bay or the counter: nothing to tell. (A button
+    // passes its pointer moves on to here; over a button its own words stay.)
+    QWidget* under = childAt(e->position().toPoint());
+    const bool overButton = under == sell_ || under == close_ || under == editor_;
+    if (!overButton && game_.Dealer().State().TagVisible) {
+        game_.Dealer().HoverNothing();
+        Sync();
+    }
     FollowPointer(e->position().toPoint());
     GameScreen::mouseMoveEvent(e);
 }
@@ -195,11 +204,15 @@ void DealerScreen::Sync() {
 
     const QString name = QString::fromStdString(d.NameLabel);
     const QString price = QString::fromStdString(d.PriceLabel);
-    if (name_->text() != name || price_->text() != price) {
+    const bool priceShown = !price_->isHidden();
+    if (name_->text() != name || price_->text() != price || priceShown != d.TagShowsPrice) {
         SetText(name_, name);
         SetText(price_, price);
+        price_->setVisible(d.TagShowsPrice);
+        priceUnit_->setVisible(d.TagShowsPrice);
         FollowPointer(pointer_);  // the tag's size changed with its text
     }
+    if (tag_->isHidden() == d.TagVisible) tag_->setVisible(d.TagVisible);
 
     if (owned_->pixmap().isNull() || ownedShown_ != d.StagedCar) {
         ownedShown_ = d.StagedCar;

@@ -27,6 +27,8 @@ public:
     QWidget* CarWidget(CarId car) const;
     QLabel* NameLabel() const { return name_; }
     QLabel* PriceLabel() const { return price_; }
+    // The name and price tag that follows the pointer.
+    QWidget* Tag() const { return tag_; }
     QLabel* OwnedCar() const { return owned_; }
     QPushButton* CloseButton() const { return close_; }
     QPushButton* SellButton() const { return sell_; }
@@ -55,6 +57,7 @@ private:
     QPoint pointer_;
     QLabel* name_ = nullptr;
     QLabel* price_ = nullptr;
+    QLabel* priceUnit_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* sell_ = nullptr;
     QPushButton* editor_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/cars/parts_shop_screen.h"
 
+#include <QAbstractItemView>
 #include <QEnterEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "ui/cars/parts_shop_layout.h"
 #include "cars/car_extras.h"
@@ -77,13 +80,44 @@ private:
 
 namespace {
 
+// Keep a drop-down list this far inside the canvas's edge; the list's frame
+// and padding take this much height besides the rows.
+constexpr int kPopupMargin = 4;
+constexpr int kPopupChrome = 10;
+
 // A shop list whose face shows the list's title while nothing is chosen, and
 // takes a size smaller for the few names that would not fit at the usual one.
+// Its list drops down under the box, or opens upwards where the canvas has
+// more room above, never past the canvas's edge: as many rows as fit, and a
+// scroll bar that the wheel turns for the rest.
 class ShopListBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    void showPopup() override {
+        QWidget* canvas = window();
+        const QRect box(mapTo(canvas, QPoint(0, 0)), size());
+        const int roomBelow = canvas->height() - box.bottom() - 1 - kPopupMargin;
+        const int roomAbove = box.top() - kPopupMargin;
+        const int row = std::max(1, view()->sizeHintForRow(0));
+        const int rowsBelow = (roomBelow - kPopupChrome) / row;
+        const int rowsAbove = (roomAbove - kPopupChrome) / row;
+        const bool upwards = count() > rowsBelow && rowsAbove > rowsBelow;
+        const int room = upwards ? roomAbove : roomBelow;
+        setMaxVisibleItems(std::max(1, upwards ? rowsAbove : rowsBelow));
+        QComboBox::showPopup();
+        // Qt fits the list to the screen, which may reach past the canvas:
+        // fit it to the canvas and hang it from the box.
+        QWidget* popup = view()->window();
+        if (popup->height() > room) popup->resize(popup->width(), room);
+        popup->move(mapToGlobal(upwards ? QPoint(0, -popup->height()) : QPoint(0, height())));
+    }
+
 protected:
+    // The wheel over a closed list would pick part after part unasked; it
+    // turns the list only when the list is open.
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
     void paintEvent(QPaintEvent*) override {
         QStylePainter p(this);
         QStyleOptionComboBox opt;
@@ -140,6 +174,8 @@ QString ScreenSheet() {
         "QComboBox { color: #f0f0f0; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b3343,"
         "  stop:1 #1b2029); border: 1px solid #3a4458; border-radius: 4px; padding: 1px 18px 1px 6px; }"
         "QComboBox:hover, QComboBox:on { border-color: #f5a623; }"
+        // A plain drop-down list with a scroll bar, not the style's list laid over the box.
+        "QComboBox { combobox-popup: 0; }"
         "QComboBox:disabled { color: #5c6475; background: #171b23; border-color: #272d3a; }"
         "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 16px;"
         "  border: none; }"
@@ -149,6 +185,14 @@ QString ScreenSheet() {
         "QComboBox QAbstractItemView::item { min-height: 20px; }"
         "QComboBox QAbstractItemView::item:hover { background: #3a4458; }"
         "QComboBox QAbstractItemView::item:selected { background: #f5a623; color: #14161c; }"
+        "QComboBox QAbstractItemView QScrollBar:vertical { background: #161a22; width: 10px; margin: 0px; }"
+        "QComboBox QAbstractItemView QScrollBar::handle:vertical { background: #56637d; border-radius: 4px;"
+        "  min-height: 24px; margin: 1px; }"
+        "QComboBox QAbstractItemView QScrollBar::handle:vertical:hover { background: #f5a623; }"
+        "QComboBox QAbstractItemView QScrollBar::add-line:vertical,"
+        "QComboBox QAbstractItemView QScrollBar::sub-line:vertical { height: 0px; border: none; background: none; }"
+        "QComboBox QAbstractItemView QScrollBar::add-page:vertical,"
+        "QComboBox QAbstractItemView QScrollBar::sub-page:vertical { background: none; }"
         "QCheckBox { color: #f0f0f0; spacing: 6px; background: transparent; }"
         "QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #56637d; border-radius: 3px;"
         "  background: #10131a; }"
@@ -269,7 +313,6 @@ void PartsShopScreen::BuildListsColumn() {
         list->setPlaceholderText(Text(category->Title));
         list->setToolTip(Text(category->Title));
         list->setCursor(Qt::PointingHandCursor);
-        list->setMaxVisibleItems(16);
         list->setCurrentIndex(-1);
         connect(list, &QComboBox::activated, this, [this, code](int index) {
             const auto& shown = listsShown_[code - 1];
@@ -388,6 +431,7 @@ void PartsShopScreen::BuildAskingPanel() {
     unit->setProperty("role", QStringLiteral("caption"));
 
     confirm_ = AddButton(asking_, QStringLiteral("Valmis"), kAskConfirm, "Valmis");
+    IgnoreDoubleClicks(confirm_);
     auto done = Act([this] { game_.PartsShop().ConfirmAdvert(); });
     connect(confirm_, &QPushButton::clicked, this, done);
     connect(askingPrice_, &QLineEdit::returnPressed, this, done);

@@ -7,6 +7,7 @@
 #include "state/career_state.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/hub/hub_layout.h"
+#include "ui/storable_text_validator.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -68,6 +69,7 @@ HubScreen::HubScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, pa
     name_ = new QLineEdit(this);
     name_->setGeometry(200, 286, 230, 26);
     name_->setMaxLength(22);
+    name_->setValidator(new StorableTextValidator(name_));
     name_->setFont(style::Font(14, true));
     name_->setToolTip(QStringLiteral("Sinun ja tallisi nimet"));
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {

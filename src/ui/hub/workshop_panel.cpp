@@ -97,8 +97,9 @@ void WorkshopJobBox::mousePressEvent(QMouseEvent* e) {
 // The press did the buying; the release and the pointer's moves must not toggle the box.
 void WorkshopJobBox::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void WorkshopJobBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
-// The second press of a double click is a press like any other.
-void WorkshopJobBox::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+// A double click is one press: the second would buy the job again, or toggle
+// and charge a repeatable one once more.
+void WorkshopJobBox::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 WorkshopPanel::WorkshopPanel(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(kWorkshopPanel.size());

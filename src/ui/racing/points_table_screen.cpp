@@ -118,7 +118,7 @@ void PointsTableScreen::Sync() {
     ShowCar(rival_, c.RivalCar, rivalShown_);
     ShowCar(longRival_, c.LongRivalCar, longRivalShown_);
     picturesShown_ = true;
-    sabotage_->setEnabled(game_.PointsTables().State().SabotageButtonEnabled);
+    sabotage_->setEnabled(game_.PointsTables().CanOrderSabotage());
 }
 
 void PointsTableScreen::paintEvent(QPaintEvent*) {

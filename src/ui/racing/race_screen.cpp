@@ -35,6 +35,11 @@ constexpr QRect kProblems(kPanelMargin, 264, 286, 62);
 constexpr QRect kCloseButton(95, 332, 120, 30);
 constexpr int kRowFontSize = 14;
 
+// The race card's heading: its type, and the smallest it shrinks to.
+constexpr int kCardHeadingSize = 13;
+constexpr int kCardHeadingMinSize = 9;
+constexpr int kCardRowStep = 34;  // a caption and its value
+
 // The rows of the result panel: the caption as the game writes it, and the
 // unit word whose blank gap before it holds the figure (none: after the colon).
 struct ResultRow {
@@ -188,9 +193,13 @@ RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
 
     const QuarterMileRaceState& race = game_.Race().State();
     startTimer_ = &BindTimer(race.StartTimer, [this] {
-        // The desktop repeats a held key some 25 times a second while the revs
-        // fall on every tick, 90 times a second: a held Up is the gas pedal
-        // floored instead, two presses a tick, so the revs climb a step a tick.
+        // Every press of Up is a blip of the gas, but the desktop's repeats of a
+        // held key are not presses: their rate is the desktop's own setting
+        // (some 25 a second, or none at all) while the revs fall on every tick,
+        // 90 times a second, so counting them would make the same race go
+        // differently from one machine to the next. A held Up is the pedal
+        // floored instead: two presses a tick against the tick's one step
+        // down, so the revs climb a step a tick wherever the game runs.
         if (strip_->GasHeld()) {
             game_.Race().KeyDown(RaceKey::Up);
             game_.Race().KeyDown(RaceKey::Up);
@@ -205,6 +214,30 @@ RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
 }
 
 QWidget* RaceScreen::ResultPanel() const { return panel_; }
+
+RaceScreen::CardHeadingLayout RaceScreen::LayOutCardHeading(const QString& heading) {
+    // One line when it fits the card; otherwise each part of it ("Divisioona
+    // TopFuel", "kisa 10/10") on a line of its own, and the type a little
+    // smaller should a part still be too wide.
+    CardHeadingLayout layout;
+    layout.Font = style::Font(kCardHeadingSize, true);
+    const auto widest = [&] {
+        const QFontMetrics metrics(layout.Font);
+        int w = 0;
+        for (const QString& line : layout.Lines) w = std::max(w, metrics.horizontalAdvance(line));
+        return w;
+    };
+    layout.Lines = QStringList{heading};
+    if (widest() > kRaceCard.width()) {
+        layout.Lines.clear();
+        for (const QString& part : heading.split(QChar(0x00B7)))  // the middle dot between the parts
+            if (!part.trimmed().isEmpty()) layout.Lines << part.trimmed();
+    }
+    while (widest() > kRaceCard.width() && layout.Font.pixelSize() > kCardHeadingMinSize)
+        layout.Font.setPixelSize(layout.Font.pixelSize() - 1);
+    layout.Height = static_cast<int>(layout.Lines.size()) * QFontMetrics(layout.Font).height();
+    return layout;
+}
 
 void RaceScreen::AfterTick() {
     const QuarterMileRaceState& race = game_.Race().State();
@@ -385,14 +418,18 @@ void RaceScreen::DrawRaceCard(QPainter& p) const {
         if (car == CarId::Own) return QStringLiteral("Oma auto");
         return IsCatalogueCar(car) ? Text(CarModelOf(car).Name) : QString();
     };
-    const QString heading = QString::fromStdString(game_.Race().CardHeading());
+    const CardHeadingLayout heading = LayOutCardHeading(QString::fromStdString(game_.Race().CardHeading()));
 
     QRect r = kRaceCard;
     p.setPen(style::kAmber);
-    p.setFont(style::Font(13, true));
-    p.drawText(r.adjusted(0, 0, 0, -r.height() + 20), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    p.setFont(heading.Font);
+    p.drawText(QRect(r.x(), r.y(), r.width(), heading.Height), Qt::AlignLeft | Qt::AlignTop,
+               heading.Lines.join(QLatin1Char('\n')));
 
-    const auto row = [&](int y, const QString& caption, const QString& value) {
+    // The rows follow the heading, however many lines it took.
+    const int rowsTop = std::max(heading.Height, 20) + 8;
+    const auto row = [&](int index, const QString& caption, const QString& value) {
+        const int y = rowsTop + index * kCardRowStep;
         p.setPen(style::kDim);
         p.setFont(style::Font(11));
         p.drawText(QRect(r.x(), r.y() + y, r.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, caption);
@@ -401,11 +438,11 @@ void RaceScreen::DrawRaceCard(QPainter& p) const {
         p.drawText(QRect(r.x(), r.y() + y + 14, r.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(value, Qt::ElideRight, r.width()));
     };
-    row(28, QStringLiteral("Sinä"), QString::fromStdString(c.DriverTeamName));
-    row(62, QStringLiteral("Autosi"), carName(race.PlayerCar));
-    row(96, QStringLiteral("Vastustajan auto"), carName(race.RivalCar));
+    row(0, QStringLiteral("Sinä"), QString::fromStdString(c.DriverTeamName));
+    row(1, QStringLiteral("Autosi"), carName(race.PlayerCar));
+    row(2, QStringLiteral("Vastustajan auto"), carName(race.RivalCar));
     if (c.Workshop.IsDone(WorkshopJob::ilokaasu))
-        row(130, QStringLiteral("Ilokaasu"), QStringLiteral("%1 pulloa").arg(c.NitrousBottles));
+        row(3, QStringLiteral("Ilokaasu"), QStringLiteral("%1 pulloa").arg(c.NitrousBottles));
 
     p.setPen(style::kDim);
     p.setFont(style::Font(11));

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -42,6 +43,15 @@ public:
     QPushButton* AbortButton() const { return abort_; }
     QTimer& StartTimer() { return startTimer_->Timer(); }
     QTimer& RunTimer() { return runTimer_->Timer(); }
+
+    // The race card's heading as it is drawn: the lines and the type that make
+    // it fit the card's width.
+    struct CardHeadingLayout {
+        QFont Font;
+        QStringList Lines;
+        int Height = 0;  // pixels, all lines
+    };
+    static CardHeadingLayout LayOutCardHeading(const QString& heading);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -10,6 +10,7 @@
 #include "shell/start_screen.h"
 #include "state/career_state.h"
 #include "ui/shell/start_layout.h"
+#include "ui/storable_text_validator.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -227,6 +228,7 @@ StartScreen::StartScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     name_->setGeometry(kNameBox);
     name_->setMaxLength(kNameMaxLength);
     name_->setFont(style::Font(16, true));
+    name_->setValidator(new StorableTextValidator(name_));
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         game_.StartScreen().SetName(text.toStdString());
         Changed();

@@ -7,6 +7,7 @@
 #include "state/save_dialog.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/state/saves_layout.h"
+#include "ui/storable_text_validator.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -48,14 +49,23 @@ SaveDialog::SaveDialog(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
     files_->setFont(style::Font(14));
     files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files_->setCursor(Qt::PointingHandCursor);
-    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        game_.SaveDialog().Preview(item->text().toStdString());
+    // The game's own list names the file, row by row: the text on the screen
+    // is only how the name reads.
+    const auto fileOf = [this](QListWidgetItem* item) -> const std::string* {
+        const auto& names = game_.SaveDialog().State().Files;
+        const int row = files_->row(item);
+        return row >= 0 && row < static_cast<int>(names.size()) ? &names[static_cast<std::size_t>(row)] : nullptr;
+    };
+    connect(files_, &QListWidget::itemClicked, this, [this, fileOf](QListWidgetItem* item) {
+        if (const std::string* file = fileOf(item)) game_.SaveDialog().Preview(*file);
         Changed();
     });
     // A double click is a quicker way to open the file it points at.
-    connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        game_.SaveDialog().Preview(item->text().toStdString());
-        game_.SaveDialog().Load();
+    connect(files_, &QListWidget::itemDoubleClicked, this, [this, fileOf](QListWidgetItem* item) {
+        if (const std::string* file = fileOf(item)) {
+            game_.SaveDialog().Preview(std::string(*file));
+            game_.SaveDialog().Load();
+        }
         Changed();
     });
 
@@ -64,6 +74,7 @@ SaveDialog::SaveDialog(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
     name_->setObjectName(QStringLiteral("Nimi"));
     name_->setGeometry(kNameBox);
     name_->setFont(style::Font(15, true));
+    name_->setValidator(new StorableTextValidator(name_));
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { NameEdited(text); });
 
     previewName_ = AddLabel(this, QString(), kPreviewName, 16, true);
@@ -111,21 +122,18 @@ void SaveDialog::SyncList() {
     const auto& names = s.Files;
     bool same = files_->count() == static_cast<int>(names.size());
     for (int i = 0; same && i < files_->count(); ++i) same = files_->item(i)->text() == Text(names[i]);
-    const QString boxName = Text(s.NameBox);
+    const QSignalBlocker block(files_);
     if (!same) {
-        const QSignalBlocker block(files_);
         files_->clear();
         for (const auto& n : names) files_->addItem(Text(n));
-    } else if (name_->text() == boxName) {
-        // The player's own selection stands while the game's name agrees with the box.
-        return;
     }
-    // A new list, or a name the game put in the box: show that file as chosen.
-    const QSignalBlocker block(files_);
-    const auto found = files_->findItems(boxName, Qt::MatchExactly);
-    if (!found.isEmpty()) {
-        files_->setCurrentItem(found.first());
-    } else if (!same) {
+    // The marked file is the one the name box names, whose preview is showing;
+    // a name of no listed file marks none.
+    const auto at = std::find(names.begin(), names.end(), s.NameBox);
+    const int row = at == names.end() ? -1 : static_cast<int>(at - names.begin());
+    if (row >= 0) {
+        if (files_->currentRow() != row || !files_->item(row)->isSelected()) files_->setCurrentRow(row);
+    } else if (files_->currentRow() != -1 || !files_->selectedItems().isEmpty()) {
         files_->setCurrentRow(-1);
         files_->clearSelection();
     }
@@ -150,8 +158,14 @@ void SaveDialog::Sync() {
         previewCar_->setPixmap(pm);
     }
 
-    if (save_->isEnabled() != s.SaveEnabled) save_->setEnabled(s.SaveEnabled);
-    if (close_->isEnabled() != s.CloseEnabled) close_->setEnabled(s.CloseEnabled);
+    // While the start screen's loading bar runs nothing here takes a click.
+    const bool usable = game_.SaveDialog().Usable();
+    const std::pair<QWidget*, bool> enabled[] = {
+        {files_, usable},  {name_, usable}, {open_, usable},  {save_, usable && s.SaveEnabled},
+        {delete_, usable}, {new_, usable},  {close_, usable && s.CloseEnabled},
+    };
+    for (const auto& [widget, on] : enabled)
+        if (widget->isEnabled() != on) widget->setEnabled(on);
 }
 
 void SaveDialog::paintEvent(QPaintEvent*) {
