@@ -7,8 +7,10 @@
 #include "cars/performance.h"
 #include "economy/magazine.h"
 #include "economy/news.h"
+#include "economy/sponsors.h"
 #include "hub/cheats.h"
 #include "hub/hub.h"
+#include "hub/loan_shark.h"
 #include "hub/workshop.h"
 #include "racing/division_season.h"
 #include "racing/points_tables.h"
@@ -40,6 +42,8 @@ Game::Game(kirivo::Host& host, kirivo::Random& random, std::filesystem::path gam
       adjustments_(std::make_unique<kirivo::Adjustments>(context_)),
       carExtras_(std::make_unique<kirivo::CarExtras>(context_)),
       magazine_(std::make_unique<kirivo::Magazine>(context_)),
+      sponsors_(std::make_unique<kirivo::Sponsors>(context_)),
+      loanShark_(std::make_unique<kirivo::LoanShark>(context_)),
       race_(std::make_unique<QuarterMileRace>(context_)),
       divisionSeason_(std::make_unique<kirivo::DivisionSeason>(context_)),
       pointsTables_(std::make_unique<kirivo::PointsTables>(context_)),

@@ -19,11 +19,13 @@ class DivisionSeason;
 class EndOfGame;
 class Garage;
 class Hub;
+class LoanShark;
 class Magazine;
 class PartsShop;
 class PointsTables;
 class QuarterMileRace;
 class SaveDialog;
+class Sponsors;
 class StartScreen;
 class TopTen;
 class Workshop;
@@ -53,6 +55,8 @@ public:
     kirivo::Adjustments& Adjustments() { return *adjustments_; }
     kirivo::CarExtras& CarExtras() { return *carExtras_; }
     kirivo::Magazine& Magazine() { return *magazine_; }
+    kirivo::Sponsors& Sponsors() { return *sponsors_; }
+    kirivo::LoanShark& LoanShark() { return *loanShark_; }
     QuarterMileRace& Race() { return *race_; }
     kirivo::DivisionSeason& DivisionSeason() { return *divisionSeason_; }
     kirivo::PointsTables& PointsTables() { return *pointsTables_; }
@@ -78,6 +82,8 @@ private:
     std::unique_ptr<kirivo::Adjustments> adjustments_;
     std::unique_ptr<kirivo::CarExtras> carExtras_;
     std::unique_ptr<kirivo::Magazine> magazine_;
+    std::unique_ptr<kirivo::Sponsors> sponsors_;
+    std::unique_ptr<kirivo::LoanShark> loanShark_;
     std::unique_ptr<QuarterMileRace> race_;
     std::unique_ptr<kirivo::DivisionSeason> divisionSeason_;
     std::unique_ptr<kirivo::PointsTables> pointsTables_;

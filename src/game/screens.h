@@ -14,6 +14,9 @@ enum class Screen : int {
     Tekniikka,  // parts shop
     Saadot,     // adjustments
     Taulukko,   // points tables
+    Spon,       // sponsors, fuel and nitrous
+    Lehti,      // magazine
+    Kiskuri,    // loan shark's panel over the hub
     Asetukset,  // save dialog "Tilanteet"
     Tie,        // quarter-mile race
     Alku,       // start screen
@@ -33,9 +36,17 @@ struct ScreenInfo {
 // In the order of Screen.
 inline constexpr ScreenInfo kScreenInfo[kScreenCount] = {
     {Screen::Kirivo, false},   {Screen::Talli2, true},  {Screen::Tyosto, true}, {Screen::Kauppa, true},
-    {Screen::Tekniikka, true}, {Screen::Saadot, true},  {Screen::Taulukko, true}, {Screen::Asetukset, true},
+    {Screen::Tekniikka, true}, {Screen::Saadot, true},  {Screen::Taulukko, true}, {Screen::Spon, true},
+    {Screen::Lehti, true},     {Screen::Kiskuri, false}, {Screen::Asetukset, true},
     {Screen::Tie, false},      {Screen::Alku, false},   {Screen::Loppu, false}, {Screen::Topten, false},
 };
+
+constexpr bool ScreenInfoInOrder() {
+    for (int i = 0; i < kScreenCount; ++i)
+        if (static_cast<int>(kScreenInfo[i].Which) != i) return false;
+    return true;
+}
+static_assert(ScreenInfoInOrder(), "one row per screen, in the order of Screen");
 
 class Screens {
 public:

@@ -5,8 +5,11 @@
 #include "ui/cars/adjustments_screen.h"
 #include "ui/cars/dealer_screen.h"
 #include "ui/cars/parts_shop_screen.h"
+#include "ui/economy/magazine_screen.h"
+#include "ui/economy/sponsor_screen.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"
+#include "ui/hub/loan_shark_panel.h"
 #include "ui/hub/workshop_panel.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
@@ -30,10 +33,13 @@ constexpr std::array<ScreenEntry, kScreenCount> kTable = {{
     {Screen::Kirivo, Make<HubScreen>},
     {Screen::Talli2, Make<GaragePanel>},
     {Screen::Tyosto, Make<WorkshopPanel>},
+    {Screen::Kiskuri, Make<LoanSharkPanel>},
     {Screen::Kauppa, Make<DealerScreen>},
     {Screen::Taulukko, Make<PointsTableScreen>},
     {Screen::Tekniikka, Make<PartsShopScreen>},
     {Screen::Saadot, Make<AdjustmentsScreen>},
+    {Screen::Spon, Make<SponsorScreen>},
+    {Screen::Lehti, Make<MagazineScreen>},
     {Screen::Tie, Make<RaceScreen>},
     {Screen::Loppu, Make<EndScreen>},
     {Screen::Topten, Make<TopTenScreen>},

@@ -24,11 +24,14 @@ class AdjustmentsScreen;
 class DealerScreen;
 class EndScreen;
 class GaragePanel;
+class LoanSharkPanel;
+class MagazineScreen;
 class HubScreen;
 class PartsShopScreen;
 class PointsTableScreen;
 class RaceScreen;
 class SaveDialog;
+class SponsorScreen;
 class StartScreen;
 class TopTenScreen;
 class WorkshopPanel;
@@ -84,6 +87,9 @@ struct Canvas {
     ui::SaveDialog* Saves() const;
     ui::TopTenScreen* TopTen() const;
     ui::EndScreen* End() const;
+    ui::SponsorScreen* Sponsors() const;
+    ui::MagazineScreen* Magazine() const;
+    ui::LoanSharkPanel* LoanShark() const;
 
     // Buys a car at the dealer with `money` marks in the till and takes it to the hub.
     bool BuyCar(std::string_view key, int money);

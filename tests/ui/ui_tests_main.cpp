@@ -13,8 +13,11 @@
 #include "ui/cars/adjustments_screen.h"
 #include "ui/cars/dealer_screen.h"
 #include "ui/cars/parts_shop_screen.h"
+#include "ui/economy/magazine_screen.h"
+#include "ui/economy/sponsor_screen.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"
+#include "ui/hub/loan_shark_panel.h"
 #include "ui/hub/workshop_panel.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
@@ -61,6 +64,9 @@ ui::StartScreen* Canvas::Start() const { return canvas->Get<ui::StartScreen>(Scr
 ui::SaveDialog* Canvas::Saves() const { return canvas->Get<ui::SaveDialog>(Screen::Asetukset); }
 ui::TopTenScreen* Canvas::TopTen() const { return canvas->Get<ui::TopTenScreen>(Screen::Topten); }
 ui::EndScreen* Canvas::End() const { return canvas->Get<ui::EndScreen>(Screen::Loppu); }
+ui::SponsorScreen* Canvas::Sponsors() const { return canvas->Get<ui::SponsorScreen>(Screen::Spon); }
+ui::MagazineScreen* Canvas::Magazine() const { return canvas->Get<ui::MagazineScreen>(Screen::Lehti); }
+ui::LoanSharkPanel* Canvas::LoanShark() const { return canvas->Get<ui::LoanSharkPanel>(Screen::Kiskuri); }
 
 bool Canvas::BuyCar(std::string_view key, int money) {
     game->Career().Money = money;

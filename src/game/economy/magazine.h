@@ -1,6 +1,6 @@
 #pragma once
-// The magazine's classified adverts: parts the player offers for sale and
-// what they would bring in all.
+// The magazine `Lehti`: the news of the week, the sales column with parts to
+// order, and the player's own adverts with what they would bring in all.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,11 @@ public:
 
     explicit Magazine(GameContext& context) : ctx_(context) {}
     const MagazineState& State() const { return state_; }
+
+    // The hub's magazine button, and the magazine's "Poistu".
+    void Open();
+    void Leave();
+
     bool AdvertsFull() const { return state_.Adverts.size() >= kMaxAdverts; }
     void Advertise(std::string part, int askingPrice) {
         state_.Adverts.push_back(std::move(part));
@@ -33,7 +38,7 @@ public:
     }
 
 private:
-    [[maybe_unused]] GameContext& ctx_;
+    GameContext& ctx_;
     MagazineState state_;
 };
 

@@ -6,7 +6,10 @@
 #include "common/host.h"
 #include "common/text_code_page.h"
 #include "game.h"
+#include "economy/magazine.h"
+#include "economy/sponsors.h"
 #include "hub/cheats.h"
+#include "hub/loan_shark.h"
 #include "racing/division_season.h"
 #include "racing/points_tables.h"
 #include "cars/adjustments.h"
@@ -66,7 +69,9 @@ void Hub::Click(HubButton button) {
         case HubButton::Taulukko: game.PointsTables().Open(); break;
         case HubButton::Vartti: game.DivisionSeason().StartRace(); break;
         case HubButton::Loppu: Quit(); break;
-        case HubButton::Sponsori:
+        case HubButton::Sponsori: game.Sponsors().Open(); break;
+        case HubButton::Lehti: game.Magazine().Open(); break;
+        case HubButton::Visa: game.LoanShark().Open(); break;
         case HubButton::Osa:
         case HubButton::Pitka:
         case HubButton::Cup:
