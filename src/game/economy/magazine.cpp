@@ -12,6 +12,8 @@ void Magazine::Open() {
     ctx_.Screens.Show(Screen::Lehti);
 }
 
+void Magazine::Show() { ctx_.Screens.Show(Screen::Lehti); }
+
 void Magazine::Leave() {
     ctx_.Sound.PlayEffect(kClick);
     ctx_.Screens.Hide(Screen::Lehti);

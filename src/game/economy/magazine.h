@@ -20,9 +20,12 @@ public:
     explicit Magazine(GameContext& context) : ctx_(context) {}
     const MagazineState& State() const { return state_; }
 
-    // The hub's magazine button, and the magazine's "Poistu".
+    // The hub's magazine button (the player buys an issue), and "Poistu".
     void Open();
     void Leave();
+    // Another screen opens the magazine on the news it has just posted (a
+    // rumour, a race report): free, and without drawing new news.
+    void Show();
 
     bool AdvertsFull() const { return state_.Adverts.size() >= kMaxAdverts; }
     void Advertise(std::string part, int askingPrice) {
