@@ -31,9 +31,11 @@ GameScreen* Make(const ScreenKit& kit, QWidget* parent) {
 // honour board, the start screen and the save dialog over everything.
 constexpr std::array<ScreenEntry, kScreenCount> kTable = {{
     {Screen::Kirivo, Make<HubScreen>},
+    // The loan shark's panel stays open under the other menu buttons, so the
+    // garage and the workshop, which take its place, lie over it.
+    {Screen::Kiskuri, Make<LoanSharkPanel>},
     {Screen::Talli2, Make<GaragePanel>},
     {Screen::Tyosto, Make<WorkshopPanel>},
-    {Screen::Kiskuri, Make<LoanSharkPanel>},
     {Screen::Kauppa, Make<DealerScreen>},
     {Screen::Taulukko, Make<PointsTableScreen>},
     {Screen::Tekniikka, Make<PartsShopScreen>},

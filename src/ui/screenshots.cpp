@@ -16,8 +16,11 @@
 #include "cars/parts_shop.h"
 #include "common/host.h"
 #include "common/random.h"
+#include "economy/magazine.h"
+#include "economy/sponsors.h"
 #include "game.h"
 #include "hub/hub.h"
+#include "hub/loan_shark.h"
 #include "hub/workshop.h"
 #include "racing/division_season.h"
 #include "racing/points_tables.h"
@@ -194,6 +197,25 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("tekniikka.png")) && ok;
 
+    // The magazine bought from the hub: the week's news, the sales column open
+    // with an advert picked, and two of the player's parts advertised.
+    {
+        for (int i = 0; i < 2 && !game.Career().PartsInventory.empty(); ++i) {
+            shop.SelectStockItem(0);
+            shop.Advertise();
+            shop.SetAskingPrice("100");
+            shop.ConfirmAdvert();
+        }
+        Magazine& magazine = game.Magazine();
+        game.Hub().Click(HubButton::Lehti);
+        magazine.ToggleSalesColumn();
+        if (!magazine.State().Offers.empty()) magazine.ChooseAdvert(0);
+        magazine.ShowOwnAdverts();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("lehti.png")) && ok;
+        magazine.Leave();
+    }
+
     // The workshop panel with a few jobs done.
     shop.Close();
     game.Hub().Click(HubButton::Tyosto);
@@ -222,8 +244,24 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("saadot.png")) && ok;
 
-    // The save dialog over the hub: three saves, one of them previewed.
+    // The sponsors in division 4: a sponsor signed, the tank half full, nitrous in stock.
     adjustments.Close();
+    {
+        Sponsors& sponsors = game.Sponsors();
+        const Division division = game.Career().Division;
+        game.Career().Division = Division::Fourth;
+        game.Career().TankRoom = 1110;
+        game.Career().NitrousBottles = 3;
+        game.Hub().Click(HubButton::Sponsori);
+        sponsors.ClickLogo(16);
+        sponsors.Accept();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("spon.png")) && ok;
+        sponsors.Close();
+        game.Career().Division = division;
+    }
+
+    // The save dialog over the hub: three saves, one of them previewed.
     kirivo::SaveDialog& saves = game.SaveDialog();
     saves.Open();
     for (const char* name : {"Kausi1", "Ennen finaalia", "Testi"}) {
@@ -247,6 +285,16 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     garage.Choose(garage.State().Files.empty() ? std::string() : garage.State().Files.front());
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("talli2_autot.png")) && ok;
+
+    // The loan shark's panel with the middle loan running.
+    game.Hub().Click(HubButton::Visa);
+    game.LoanShark().Take(Loan::Middle);
+    game.Hub().Tick();
+    canvas.SyncAll();
+    ok = Save(&canvas, outDir, QStringLiteral("kiskuri.png")) && ok;
+    random.Script({0.9});  // out again, and nobody saw
+    game.LoanShark().Leave();
+    random.ClearScript();
 
     // The honour board from the hub.
     garage.Close();

@@ -281,8 +281,9 @@ TEST(Division, SeasonEndTable) {
          "Onneksi olkoon, TopFuel sarjan voitto!!. 10.000 mk!!. Aloitat uudestaan 5 divisioonasta, Muista katsoa "
          "TopTen sekä koodit",
          Division::Fifth, 10000, 10, false, false},
+        // The drop out of the funny cars ends the fuel contract like any other drop.
         {Division::Funny, 4, "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..", Division::First, 0, -15, true,
-         false},
+         true},
         {Division::First, 6, "Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!", Division::Funny,
          5000, 10, false, false},
         {Division::Fifth, 6, "Nousit Divisioonassasi!! Kannustusta 1000 mk", Division::Fourth, 1000, 10, false, false},

@@ -149,6 +149,7 @@ TEST(SaveFile, RoundTripRestoresEverySavedField) {
              c.Money = 2'000'001;
              c.TankRoom = 0.25f;
              c.LongRivalRatio = 3.14;
+             c.SponsorPay = -15.2;  // an offer keeps its decimals, and a weak car's is below nothing
          }, [](CareerState&) {}},
         {"awkward values at the ends of their ranges", [](CareerState& c) {
              c.Horsepower = 0;
@@ -213,6 +214,7 @@ TEST(SaveFile, RoundTripRestoresEverySavedField) {
         EXPECT_EQ(loaded.DivisionRacesLeft, expected.DivisionRacesLeft) << tc.name;
         EXPECT_EQ(loaded.TyreWear, expected.TyreWear) << tc.name;
         EXPECT_EQ(loaded.TankRoom, expected.TankRoom) << tc.name;
+        EXPECT_EQ(loaded.SponsorPay, expected.SponsorPay) << tc.name;
         EXPECT_EQ(loaded.RivalRatio, expected.RivalRatio) << tc.name;
         EXPECT_EQ(loaded.DriverName, saved.DriverTeamName) << tc.name;
         EXPECT_EQ(loaded.CompletedRuns, saved.CompletedRuns) << tc.name;

@@ -8,6 +8,7 @@
 #include "cars/car_extras.h"
 #include "cars/parts_shop.h"
 #include "common/host.h"
+#include "economy/magazine.h"
 #include "economy/news.h"
 #include "game.h"
 #include "shell/game_sound.h"
@@ -285,10 +286,12 @@ void Dealer::Sell() {
         ctx_.News.Post(name + " vaihtamassa valmistajaa. Huhut lähtivät liikkeelle kun " + name +
                        " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa merkkivalintaa "
                        "odotellaankin jo innoissaan.");
+        ctx_.Game.Magazine().Show();
     } else if (rumour == 2) {
         ctx_.News.Post("Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan auto jolla ajaa " +
                        name +
                        ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään varmaa ei ole tiedossa.");
+        ctx_.Game.Magazine().Show();
     }
 }
 

@@ -126,6 +126,7 @@ void PartsShop::Close() {
                        " olisi vaihtamassa tekniikkaa tehokkaampaan. Muut tallit kuitenkin kertovat, että ei ole "
                        "syytä huoleen pelätä että " +
                        n + " olisi ylivoimainen tällä kaudella.");
+        ctx_.Game.Magazine().Show();
     }
 }
 

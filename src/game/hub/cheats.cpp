@@ -6,6 +6,7 @@
 #include "cars/dealer.h"
 #include "cars/parts_shop.h"
 #include "common/host.h"
+#include "economy/sponsors.h"
 #include "game.h"
 #include "hub/hub.h"
 #include "hub/workshop.h"
@@ -131,9 +132,8 @@ void Cheats::Apply(const CheatWord& cheat) {
             game.PartsShop().OpenWithEveryPart();
             break;
         case CheatEffect::Sponsor:
-            // The sponsor screen takes this word when it comes; until then the
-            // word is not taken, so nothing is claimed falsely.
-            return;
+            game.Sponsors().AddChampionSponsor();
+            break;
     }
     c.CheatsUsed = true;
     if (!cheat.Message.empty()) ctx_.Host.Message(std::string(cheat.Message));

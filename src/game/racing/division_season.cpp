@@ -14,6 +14,7 @@
 #include "economy/magazine.h"
 #include "game.h"
 #include "hub/hub.h"
+#include "hub/loan_shark.h"
 #include "racing/launch_checks.h"
 #include "shell/game_sound.h"
 #include "shell/start_screen.h"
@@ -288,6 +289,8 @@ void DivisionSeason::EndSeason() {
         c.Score -= 15;
         loseSponsor();
         c.Division = row.Relegation;
+        // A drop ends the fuel contract from any division, this one included.
+        c.FuelContractOpen = true;
     } else if (d == Division::First && first) {
         ctx_.Host.Message("Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!");
         c.Score += 10;
@@ -319,11 +322,8 @@ void DivisionSeason::EndSeason() {
         c.Score -= 1;
     }
 
-    if (c.LoanDebt > 0) {
-        ctx_.Host.Message("Koronkiskuri tuli noutaan velkansa takaisin.");
-        c.Money -= c.LoanDebt;
-        c.LoanDebt = 0;
-    }
+    // The loan shark comes after the season's own news, before the log line.
+    ctx_.Game.LoanShark().CollectDebt();
     hub.AddLogLine("Divisioonassa " + std::string(DivisionText(c.Division)));
     c.PlayerPoints = 0;
     c.RivalPoints.fill(0);

@@ -10,6 +10,7 @@
 #include "cars/adjustments.h"
 #include "cars/car_extras.h"
 #include "common/host.h"
+#include "economy/magazine.h"
 #include "economy/news.h"
 #include "game.h"
 #include "racing/points_tables.h"
@@ -631,8 +632,11 @@ void QuarterMileRace::Finish() {
 void QuarterMileRace::SendNews(bool playerAhead, bool rivalAhead) {
     const int roll = 1 + static_cast<int>(IntRnd(ctx_.Random, 4));
     if (!state_.OilSpill.Visible) return;
-    if ((rivalAhead && roll <= 3) || (playerAhead && roll == 4))
+    if ((rivalAhead && roll <= 3) || (playerAhead && roll == 4)) {
         ctx_.News.Post(NewsText(roll, ctx_.Career.DriverTeamName));
+        // Under the race screen until the race is closed, then over the hub.
+        ctx_.Game.Magazine().Show();
+    }
 }
 
 void QuarterMileRace::RivalWinsAtLine() {

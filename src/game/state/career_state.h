@@ -182,7 +182,7 @@ struct CareerState {
 
     // Sponsor, fuel and nitrous
     std::int16_t SponsorIndex = 0;
-    std::int32_t SponsorPay = 0;
+    double SponsorPay = 0;  // kept as the offer read, so it may have decimals
     float TankRoom = 0;  // 0 is a full tank
     bool FuelContractOpen = true;
     std::int16_t NitrousBottles = 0;

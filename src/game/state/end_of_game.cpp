@@ -27,8 +27,8 @@ std::string EndOfGameText(int difficulty) {
                 "saat tietää pelin huijaussanat. Kirjoita sana nimesi paikalle kuskin ja tallin nimikenttään:";
             bool first = true;
             for (const CheatWord& cheat : CheatWords()) {
-                // The bare prefix does nothing, and the champions' sponsor comes with the sponsors' screen.
-                if (cheat.Effect == CheatEffect::PrefixAtHardest || cheat.Effect == CheatEffect::Sponsor) continue;
+                // The bare prefix does nothing.
+                if (cheat.Effect == CheatEffect::PrefixAtHardest) continue;
                 text += first ? " " : ", ";
                 text += "\"" + std::string(cheat.Word) + "\" (" + std::string(cheat.Meaning) + ")";
                 first = false;

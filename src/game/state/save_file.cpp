@@ -64,6 +64,8 @@ constexpr int kFixedLines = 144;
 // the edge of its type that no prize or bill can carry it over.
 constexpr ValueRange kMoneyRange{-99'999'999, 99'999'999};
 constexpr ValueRange kCountRange{0, 9'999'999};
+// A sponsor's pay; a weak car in a low division can be offered less than nothing.
+constexpr ValueRange kPayRange{-9'999'999, 9'999'999};
 constexpr ValueRange kPointsRange{0, 999};
 constexpr ValueRange kRacesLeftRange{-99, 99};
 constexpr ValueRange kLongDivisionRange{-9, 5};
@@ -240,7 +242,7 @@ void SaveFields(Lines& io, Record& c) {
     io.Int(c.PlayerPoints, kPointsRange);
     io.Int(c.PlayerLongPoints, kPointsRange);
     io.Coded(c.SponsorIndex, kStickerLine);
-    io.TextNumber(c.SponsorPay, kCountRange);
+    io.TextNumber(c.SponsorPay, kPayRange);
     io.TextNumber(c.CarWeight, kCarWeightRange);
     for (Trophy t : {Trophy::smpokaali, Trophy::tpokaali, Trophy::topfuelpokaali, Trophy::cuppokaali}) {
         io.Flag(c.Trophies[t].OnShelf);

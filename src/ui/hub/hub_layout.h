@@ -41,5 +41,19 @@ constexpr QSize kWorkshopJobPlate(282, 46);
 constexpr int kWorkshopColumnStep = 296;
 constexpr int kWorkshopRowStep = 52;
 constexpr QRect kWorkshopClose(490, 484, 100, 32);
+// The loan shark's panel `Kiskuri` hangs under the card button. Inside it
+// (panel coordinates): the heading, the back room, one plate per loan with the
+// offer's lines and its button, the plate with the debt, and "Poistu".
+constexpr QRect kLoanSharkPanel(380, 66, 410, 526);
+constexpr QRect kLoanHeadingBox(14, 8, 382, 36);
+constexpr QRect kLoanDen(12, 48, 386, 150);
+constexpr QRect kLoanPlate(12, 208, 386, 70);  // the first loan's; the others follow below
+constexpr int kLoanPlateStep = 78;
+constexpr QPoint kLoanLinesInset(16, 7);       // the first line of a plate's lines
+constexpr int kLoanLineStep = 19;
+constexpr QRect kLoanButton(270, 19, 104, 32);  // in its plate
+constexpr QRect kLoanDebtPlate(12, 442, 250, 72);
+constexpr QRect kLoanDebt(28, 470, 170, 36);
+constexpr QRect kLoanLeave(282, 474, 116, 36);
 
 }  // namespace kirivo::ui::hub_layout

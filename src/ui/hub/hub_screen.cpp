@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "common/decimal.h"
+#include "hub/loan_shark.h"
 #include "state/career_state.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/hub/hub_layout.h"
@@ -117,6 +118,10 @@ void HubScreen::Sync() {
     const HubState& hub = game_.Hub().State();
     for (int i = 0; i < kHubButtonCount; ++i) buttons_[i]->SetHighlighted(hub.Highlighted[i]);
     buttons_[static_cast<int>(HubButton::Cup)]->setVisible(hub.CupButtonVisible);
+    // The card offers money, or reminds of what is owed.
+    const QString cardTip = QString::fromStdString(game_.LoanShark().CardTooltip());
+    if (buttons_[static_cast<int>(HubButton::Visa)]->toolTip() != cardTip)
+        buttons_[static_cast<int>(HubButton::Visa)]->setToolTip(cardTip);
 
     SetText(money_, QString::fromStdString(hub.MoneyCaption));
     SetText(date_, QString::fromStdString(hub.DateCaption));
@@ -125,7 +130,7 @@ void HubScreen::Sync() {
     SetText(weight_, QString::number(c.CarWeight));
     SetText(grip_, QString::fromStdString(FormatDecimal(c.Grip)));
     SetText(consumption_, QString::fromStdString(FormatDecimal(c.Consumption)));
-    SetText(sponsor_, QString::number(c.SponsorPay));
+    SetText(sponsor_, QString::fromStdString(FormatDecimal(c.SponsorPay)));
     SetText(name_, QString::fromStdString(c.DriverTeamName));
     SetText(level_, Text(DifficultyName(c.Difficulty)));
     cheater_->setVisible(c.CheatsUsed);
@@ -144,9 +149,19 @@ void HubScreen::Sync() {
         for (const auto& line : hub.CareerLog) log_->addItem(QString::fromStdString(line));
     }
 
-    if (car_->pixmap().isNull() || carShown_ != c.Car) {
+    if (car_->pixmap().isNull() || carShown_ != c.Car || stickerShown_ != c.SponsorIndex) {
         carShown_ = c.Car;
-        car_->setPixmap(CarPicture(game_, pictures_, c.Car, false));
+        stickerShown_ = c.SponsorIndex;
+        QPixmap picture = CarPicture(game_, pictures_, c.Car, false);
+        if (c.HasCar() && c.SponsorIndex > 0) {
+            // The sponsor's sticker on the car's flank, over the front door.
+            const QPixmap sticker =
+                pictures_.Get(QStringLiteral("kuvat/tarrat/tarra%1.png").arg(c.SponsorIndex), QSize(40, 20));
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(QRect(picture.width() / 2, picture.height() * 3 / 5, 34, 17), sticker);
+        }
+        car_->setPixmap(picture);
     }
 
     setEnabled(hub.Enabled);

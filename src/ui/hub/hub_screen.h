@@ -45,6 +45,7 @@ private:
     QLabel* date_ = nullptr;
     QLabel* car_ = nullptr;
     CarId carShown_ = CarId::None;
+    int stickerShown_ = 0;  // the sponsor's sticker `tarra` on the car shown
     QLineEdit* hp_ = nullptr;
     QLineEdit* ratio_ = nullptr;
     QLineEdit* weight_ = nullptr;

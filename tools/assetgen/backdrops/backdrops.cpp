@@ -1,6 +1,7 @@
 // The backgrounds of the world tour, sponsor, magazine and betting screens.
 #include "common/paint.h"
 #include "backdrops/backdrop_art.h"
+#include "backdrops/magazine_art.h"
 #include "common/picture_groups.h"
 
 namespace assetgen {
@@ -10,6 +11,7 @@ bool MakeBackdropPictures(const std::filesystem::path& dir) {
     bool ok = paint::Save(WorldTour(), dir / "maailma.jpg", 92);
     ok = paint::Save(SponsorWall(), dir / "spontausta.jpg", 92) && ok;
     ok = paint::Save(Magazine(), dir / "lehti.jpg", 92) && ok;
+    ok = MakeMagazinePictures(dir) && ok;
     ok = paint::Save(BettingVelvet(), dir / "punatausta.jpg", 92) && ok;
     return ok;
 }

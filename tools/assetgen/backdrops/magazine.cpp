@@ -1,5 +1,6 @@
-// The magazine screen's backdrop: the open spread of a car magazine lying on a
-// dark wooden desk under a lamp, with a coffee ring on one page.
+// The magazine screen's backdrop: a dark wooden desk under a lamp with the
+// issue's news page open on it at the right, a place at the left where the
+// cover lies, back issues under it, a pencil and an old coffee ring.
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTransform>
@@ -9,6 +10,8 @@
 
 #include "common/paint.h"
 #include "backdrops/backdrop_art.h"
+#include "backdrops/magazine_art.h"
+#include "ui/economy/magazine_layout.h"
 
 namespace assetgen::art::backdrop {
 
@@ -16,12 +19,14 @@ using namespace paint;
 
 namespace {
 
-// The spread in its own coordinates; it is turned a little on the desk.
-constexpr int kSpreadW = 684, kSpreadH = 536, kMargin = 12;
-constexpr double kGutter = kMargin + kSpreadW / 2.0;  // the binding, in the spread's own x
-constexpr double kTilt = -2.2;  // degrees
-const QPointF kSpreadCentre(402, 306);
-const QPointF kLamp(90, -40);
+namespace layout = kirivo::ui::magazine_layout;
+
+// The lamp stands behind the desk, a little right of the middle, so that the
+// news page is read in its best light.
+const QPointF kLamp(470, -80);
+constexpr double kLampReach = 1050;
+// Room round the news page for the block of pages under it.
+constexpr int kPageMargin = 10;
 const QColor kInk(0x2a, 0x26, 0x22);
 const QColor kPrintRed(0xc8, 0x2a, 0x1c);
 
@@ -53,6 +58,8 @@ QImage PanBlur(const QImage& img, int factor) {
     return small.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+}  // namespace
 
 // A printed photograph of a car at speed, panned: grandstand and fence smeared
 // into streaks behind a sharp car.
@@ -156,6 +163,8 @@ QImage PhotoCar(QSize size, bool dusk, uint32_t seed) {
     PrintFinish(photo, seed + 2);
     return photo;
 }
+
+namespace {
 
 // A printed close-up of an engine under the flash: chrome trumpets, a ribbed
 // red rocker cover and hoses in a dark bay.
@@ -272,19 +281,7 @@ void PaintHeadline(QPainter& p, const QRectF& r, double firstLen, double secondL
 }
 
 void PaintMasthead(QPainter& p, const QRectF& box) {
-    QFont font = UiFont(48, true, true);
-    font.setLetterSpacing(QFont::PercentageSpacing, 94);
-    QPainterPath word;
-    word.addText(0, 0, font, QStringLiteral("Rorazuzavozidu"));
-    // Heavier slant and tighter set than the plain face, like a magazine logotype.
-    word = QTransform().shear(-0.16, 0).map(word);
-    const QRectF wb = word.boundingRect();
-    const double scale = std::min(box.width() / wb.width(), box.height() / wb.height());
-    word = QTransform()
-               .translate(box.left(), box.center().y())
-               .scale(scale * 1.0, scale * 1.08)
-               .translate(-wb.left(), -wb.center().y())
-               .map(word);
+    const QPainterPath word = MastheadPath(box);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // Printed as a red word with a black offset shadow.
@@ -296,110 +293,6 @@ void PaintMasthead(QPainter& p, const QRectF& box) {
     p.setClipPath(word);
     p.fillRect(QRectF(box.left() - 10, box.center().y() + 2, box.width() + 20, 2.2), QColor(0xf2, 0xec, 0xe0));
     p.restore();
-}
-
-QPainterPath SpreadOutline() {
-    // The pages dip towards the binding at the top and bottom edges.
-    QPainterPath s;
-    const double m = kMargin;
-    s.moveTo(m, m);
-    s.cubicTo(m + 200, m, kGutter - 60, m + 2, kGutter, m + 7);
-    s.cubicTo(kGutter + 60, m + 2, m + kSpreadW - 200, m, m + kSpreadW, m);
-    s.lineTo(m + kSpreadW, m + kSpreadH);
-    s.cubicTo(m + kSpreadW - 200, m + kSpreadH, kGutter + 60, m + kSpreadH - 2, kGutter, m + kSpreadH - 6);
-    s.cubicTo(kGutter - 60, m + kSpreadH - 2, m + 200, m + kSpreadH, m, m + kSpreadH);
-    s.closeSubpath();
-    return s;
-}
-
-QImage PaintSpread() {
-    const int w = kSpreadW + 2 * kMargin, h = kSpreadH + 2 * kMargin;
-    QImage spread = Canvas(w, h);
-    const QPainterPath outline = SpreadOutline();
-    {
-        QPainter p(&spread);
-        p.setRenderHint(QPainter::Antialiasing);
-        // The block of pages under the top sheets shows along the outer edges.
-        for (int i = 4; i >= 1; --i) {
-            p.fillPath(outline.translated(i * 0.9 * (i % 2 ? 1 : -1), i * 0.8), QColor(0xc8, 0xc0, 0xb0));
-            p.setPen(QPen(QColor(0x80, 0x78, 0x6a, 120), 0.6));
-            p.drawPath(outline.translated(i * 0.9 * (i % 2 ? 1 : -1), i * 0.8));
-        }
-        p.setPen(Qt::NoPen);
-        p.fillPath(outline, QColor(0xee, 0xe8, 0xdb));
-    }
-    // Paper: fibres and a faint cloudiness of cheap magazine stock.
-    Modulate(spread, spread.rect(), [](int x, int y) {
-        return (Fbm(x / 50.0f, y / 50.0f, 3, 95) - 0.5f) * 8.0f + (ValueNoise(x / 1.5f, y / 5.0f, 96) - 0.5f) * 5.0f +
-               (Rand01(x, y, 97) - 0.5f) * 4.0f;
-    });
-
-    QPainter p(&spread);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipPath(outline);
-    const double m = kMargin;
-    const double top = m + 22;
-    // Left page: masthead, the big photo, then the article in two columns.
-    const double lx = m + 26, lw = kGutter - 26 - lx;
-    PaintMasthead(p, QRectF(lx, top - 8, lw, 56));
-    p.fillRect(QRectF(lx, top + 54, lw, 3), kInk);
-    p.fillRect(QRectF(lx, top + 60, lw, 1), kInk);
-    const QRectF bigPhoto(lx, top + 72, lw, 168);
-    p.drawImage(bigPhoto.topLeft(), PhotoCar(bigPhoto.size().toSize(), true, 110));
-    PaintHeadline(p, QRectF(lx, bigPhoto.bottom() + 14, lw, 30), 0.92, 0.6, 111);
-    const double colTop = bigPhoto.bottom() + 56, colBottom = m + kSpreadH - 26;
-    const double colW = (lw - 14) / 2;
-    PaintColumn(p, QRectF(lx, colTop, colW, colBottom - colTop), 101, 62);
-    PaintColumn(p, QRectF(lx + colW + 14, colTop, colW, colBottom - colTop), 102, 62);
-    p.fillRect(QRectF(lx + colW + 6.5, colTop, 0.8, colBottom - colTop), QColor(kInk.red(), kInk.green(), kInk.blue(), 70));
-
-    // Right page: section tab, three columns with an engine photo, a pull quote
-    // and a second action photo.
-    const double rx = kGutter + 26, rw = m + kSpreadW - 26 - rx;
-    p.fillRect(QRectF(rx + rw - 70, m, 70, 20), kPrintRed);
-    p.fillRect(QRectF(rx, top + 8, rw - 80, 2), kInk);
-    PaintHeadline(p, QRectF(rx, top + 20, rw, 36), 0.8, 0.45, 112);
-    const double c3 = (rw - 2 * 12) / 3;
-    const double rTop = top + 74;
-    const QRectF engine(rx + c3 + 12, rTop, 2 * c3 + 12, 132);
-    p.drawImage(engine.topLeft(), PhotoEngine(engine.size().toSize(), 113));
-    PaintColumn(p, QRectF(rx, rTop, c3, colBottom - rTop), 103, 60);
-    PaintColumn(p, QRectF(rx + c3 + 12, engine.bottom() + 12, c3, colBottom - engine.bottom() - 12), 104, 60);
-    const QRectF quote(rx + 2 * (c3 + 12), engine.bottom() + 12, c3, 74);
-    p.fillRect(quote, QColor(0xf5, 0xa6, 0x23, 70));
-    p.fillRect(QRectF(quote.left(), quote.top(), 3, quote.height()), kPrintRed);
-    PaintHeadline(p, quote.adjusted(10, 14, -8, -22), 0.9, 0.7, 114);
-    const QRectF small(quote.left(), quote.bottom() + 12, c3, 96);
-    p.drawImage(small.topLeft(), PhotoCar(small.size().toSize(), false, 115));
-    PaintColumn(p, QRectF(small.left(), small.bottom() + 12, c3, colBottom - small.bottom() - 12), 105, 60);
-    for (int i = 1; i <= 2; ++i) {
-        const double x = rx + i * (c3 + 12) - 6.4;
-        const double from = engine.bottom() + 12;
-        p.fillRect(QRectF(x, from, 0.8, colBottom - from), QColor(kInk.red(), kInk.green(), kInk.blue(), 70));
-    }
-    // Folios: a small block at each outer foot.
-    p.fillRect(QRectF(lx, colBottom + 10, 12, 3), QColor(kInk.red(), kInk.green(), kInk.blue(), 120));
-    p.fillRect(QRectF(rx + rw - 12, colBottom + 10, 12, 3), QColor(kInk.red(), kInk.green(), kInk.blue(), 120));
-
-    // The binding: a deep shadow in the gutter, the pages rising out of it and
-    // curling down again at the outer edges.
-    QLinearGradient fold(m, 0, m + kSpreadW, 0);
-    const double g = (kGutter - m) / kSpreadW;
-    fold.setColorAt(0.0, QColor(0, 0, 0, 50));
-    fold.setColorAt(0.03, QColor(0, 0, 0, 0));
-    fold.setColorAt(g - 0.12, QColor(255, 250, 240, 0));
-    fold.setColorAt(g - 0.06, QColor(255, 250, 240, 26));
-    fold.setColorAt(g - 0.02, QColor(0, 0, 0, 40));
-    fold.setColorAt(g - 0.004, QColor(0, 0, 0, 130));
-    fold.setColorAt(g, QColor(0, 0, 0, 160));
-    fold.setColorAt(g + 0.004, QColor(0, 0, 0, 110));
-    fold.setColorAt(g + 0.025, QColor(0, 0, 0, 30));
-    fold.setColorAt(g + 0.07, QColor(255, 250, 240, 22));
-    fold.setColorAt(g + 0.13, QColor(255, 250, 240, 0));
-    fold.setColorAt(0.97, QColor(0, 0, 0, 0));
-    fold.setColorAt(1.0, QColor(0, 0, 0, 60));
-    p.fillRect(spread.rect(), fold);
-    return spread;
 }
 
 void PaintCoffeeRing(QImage& img, QPointF c, double radius) {
@@ -442,14 +335,14 @@ void PaintCoffeeRing(QImage& img, QPointF c, double radius) {
 
 void PaintLampLight(QImage& img) {
     QPainter p(&img);
-    // Warm pool from the desk lamp at the top left; the far corner sinks into dark.
+    // Warm pool from the desk lamp behind the desk; the far corners sink into dark.
     // Multiplying by the lamp's colour tints the paper warm and lets it fall
     // off into shadow away from the lamp.
-    QRadialGradient lamp(kLamp, 900);
+    QRadialGradient lamp(kLamp, kLampReach);
     lamp.setColorAt(0.0, QColor(0xff, 0xf4, 0xe0));
-    lamp.setColorAt(0.3, QColor(0xf4, 0xe0, 0xc0));
-    lamp.setColorAt(0.7, QColor(0xb4, 0x9c, 0x80));
-    lamp.setColorAt(1.0, QColor(0x64, 0x54, 0x44));
+    lamp.setColorAt(0.4, QColor(0xf6, 0xe6, 0xcc));
+    lamp.setColorAt(0.75, QColor(0xc4, 0xac, 0x90));
+    lamp.setColorAt(1.0, QColor(0x6a, 0x58, 0x48));
     p.setCompositionMode(QPainter::CompositionMode_Multiply);
     p.fillRect(img.rect(), lamp);
     // The hot spot right under the shade.
@@ -466,38 +359,210 @@ void PaintLampLight(QImage& img) {
     p.fillRect(img.rect(), vignette);
 }
 
+// The news page lying open on the desk: a right-hand page, its binding at the
+// left edge, with the section's header, room for the news, a photograph and
+// a column below it, and a blank foot where the buttons sit.
+QImage PaintNewsPage() {
+    const QRect page = layout::kPage;
+    const int m = kPageMargin;
+    QImage img = Canvas(page.width() + 2 * m, page.height() + 2 * m);
+    const QRectF sheet(m, m, page.width(), page.height());
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The block of pages under the open one shows along the outer edges.
+        for (int i = 4; i >= 1; --i) {
+            const QRectF under = sheet.translated(i * 0.9, i * 0.8);
+            p.fillRect(under, QColor(0xc8, 0xc0, 0xb0));
+            p.setPen(QPen(QColor(0x80, 0x78, 0x6a, 120), 0.6));
+            p.drawRect(under);
+        }
+        p.fillRect(sheet, QColor(0xf0, 0xea, 0xdd));
+    }
+    // Paper: fibres and a faint cloudiness of cheap magazine stock.
+    Modulate(img, sheet.toRect(), [](int x, int y) {
+        return (Fbm(x / 50.0f, y / 50.0f, 3, 95) - 0.5f) * 8.0f + (ValueNoise(x / 1.5f, y / 5.0f, 96) - 0.5f) * 5.0f +
+               (Rand01(x, y, 97) - 0.5f) * 4.0f;
+    });
+
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // From the page's own corner to the desk's places.
+    const QPointF origin(m - page.x(), m - page.y());
+    auto at = [&](const QRect& r) { return QRectF(r).translated(origin); };
+
+    // Header: the masthead, the red section tab and a double rule.
+    const QRectF header = at(layout::kPageHeader);
+    PaintMasthead(p, QRectF(header.left(), header.top() + 2, 176, 28));
+    const QRectF tab(header.right() - 112, header.top() + 2, 112, 26);
+    p.fillRect(tab, kPrintRed);
+    p.setPen(QColor(0xf6, 0xf0, 0xe4));
+    QFont tabFont = UiFont(15, true);
+    tabFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
+    p.setFont(tabFont);
+    p.drawText(tab, Qt::AlignCenter, QStringLiteral("UUTISET"));
+    p.fillRect(QRectF(header.left(), header.bottom() - 8, header.width(), 3), kInk);
+    p.fillRect(QRectF(header.left(), header.bottom() - 3, header.width(), 1), kInk);
+
+    // Under the news: a rule, then the photograph with its caption and the column.
+    const QRectF news = at(layout::kNews);
+    p.fillRect(QRectF(news.left(), news.bottom() + 6, news.width(), 1.2), QColor(kInk.red(), kInk.green(), kInk.blue(), 150));
+    const QRectF photo = at(layout::kPagePhoto);
+    p.drawImage(photo.topLeft(), PhotoCar(photo.size().toSize(), false, 121));
+    p.setPen(QPen(QColor(0x20, 0x1c, 0x18, 90), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(photo);
+    const double footTop = at(layout::kSalesButton).top() - 10;
+    PaintColumn(p, QRectF(photo.left(), photo.bottom() + 8, photo.width(), 16), 122, 90);
+    PaintColumn(p, QRectF(photo.left(), photo.bottom() + 30, photo.width(), footTop - photo.bottom() - 36), 123, 62);
+    const QRectF column = at(layout::kPageColumn);
+    PaintHeadline(p, QRectF(column.left(), column.top(), column.width(), 26), 0.95, 0.55, 124);
+    const QRectF engine(column.left(), column.top() + 40, column.width(), 74);
+    p.drawImage(engine.topLeft(), PhotoEngine(engine.size().toSize(), 125));
+    PaintColumn(p, QRectF(column.left(), engine.bottom() + 8, column.width(), footTop - engine.bottom() - 14), 126, 62);
+    p.fillRect(QRectF(column.left() - 6.5, column.top(), 0.8, footTop - column.top() - 6),
+               QColor(kInk.red(), kInk.green(), kInk.blue(), 70));
+    // The foot: a hairline, and the folio at the outer corner.
+    p.fillRect(QRectF(news.left(), footTop, news.width(), 0.8), QColor(kInk.red(), kInk.green(), kInk.blue(), 90));
+    p.fillRect(QRectF(news.right() - 12, sheet.bottom() - 10, 12, 3), QColor(kInk.red(), kInk.green(), kInk.blue(), 120));
+
+    // The binding: the page rises out of a shadow at its left edge and curls
+    // down a little at the outer one.
+    QLinearGradient fold(sheet.left(), 0, sheet.right(), 0);
+    fold.setColorAt(0.0, QColor(0, 0, 0, 120));
+    fold.setColorAt(0.012, QColor(0, 0, 0, 60));
+    fold.setColorAt(0.05, QColor(0, 0, 0, 0));
+    fold.setColorAt(0.1, QColor(255, 250, 240, 24));
+    fold.setColorAt(0.18, QColor(255, 250, 240, 0));
+    fold.setColorAt(0.96, QColor(0, 0, 0, 0));
+    fold.setColorAt(1.0, QColor(0, 0, 0, 50));
+    p.fillRect(sheet, fold);
+    return img;
+}
+
+// Last weeks' issues under the new one: only their edges and a corner show.
+void PaintBackIssues(QImage& img) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF cover(layout::kCover);
+    const struct {
+        double turn, dx, dy;
+        QColor paper, band;
+    } issues[] = {
+        {7.0, 10, 6, QColor(0xd8, 0xd2, 0xc4), QColor(0x1c, 0x4e, 0x9a)},
+        {-9.5, -6, 14, QColor(0xe4, 0xde, 0xd0), QColor(0xd0, 0x8a, 0x16)},
+    };
+    for (const auto& issue : issues) {
+        p.save();
+        p.translate(cover.center() + QPointF(issue.dx, issue.dy));
+        p.rotate(issue.turn);
+        const QRectF sheet(-cover.width() / 2, -cover.height() / 2, cover.width(), cover.height());
+        DrawSoftShadow(p, sheet, 2, 8, 90, 5);
+        p.fillRect(sheet, issue.paper);
+        // The top of a cover: its masthead band, and a photograph's dark edge.
+        p.fillRect(QRectF(sheet.left(), sheet.top(), sheet.width(), 54), issue.band);
+        p.fillRect(QRectF(sheet.left(), sheet.top() + 54, sheet.width(), sheet.height() - 54),
+                   QColor(0x3a, 0x40, 0x4c));
+        QLinearGradient light(sheet.topLeft(), sheet.bottomRight());
+        light.setColorAt(0.0, QColor(255, 255, 255, 40));
+        light.setColorAt(1.0, QColor(0, 0, 0, 60));
+        p.fillRect(sheet, light);
+        p.restore();
+    }
+}
+
+// A yellow pencil lying on the desk below the cover, its point to the page.
+void PaintPencil(QImage& img) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(70, 548);
+    p.rotate(-6);
+    const double len = 210, r = 5.5;
+    // Shadow on the desk.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(QRectF(4, -r + 6, len + 26, 2 * r), r, r);
+    // The painted body with its facets, the brass ferrule and the rubber.
+    QLinearGradient body(0, -r, 0, r);
+    body.setColorAt(0.0, QColor(0xff, 0xe0, 0x6a));
+    body.setColorAt(0.35, QColor(0xf2, 0xb8, 0x1c));
+    body.setColorAt(0.5, QColor(0xc8, 0x8a, 0x0c));
+    body.setColorAt(0.65, QColor(0xf0, 0xb0, 0x18));
+    body.setColorAt(1.0, QColor(0x8a, 0x5a, 0x06));
+    p.fillRect(QRectF(0, -r, len, 2 * r), body);
+    QLinearGradient brass(0, -r, 0, r);
+    brass.setColorAt(0.0, QColor(0xf8, 0xec, 0xb0));
+    brass.setColorAt(0.5, QColor(0xb0, 0x90, 0x40));
+    brass.setColorAt(1.0, QColor(0x60, 0x48, 0x18));
+    p.fillRect(QRectF(-16, -r, 16, 2 * r), brass);
+    for (int i = 1; i < 4; ++i) p.fillRect(QRectF(-16 + i * 4, -r, 1, 2 * r), QColor(0x50, 0x3c, 0x10, 120));
+    QLinearGradient rubber(0, -r, 0, r);
+    rubber.setColorAt(0.0, QColor(0xf0, 0x8a, 0x88));
+    rubber.setColorAt(1.0, QColor(0x90, 0x3a, 0x3a));
+    p.setBrush(rubber);
+    p.drawRoundedRect(QRectF(-30, -r, 16, 2 * r), 3, 3);
+    // The sharpened end: bare wood, then the lead.
+    QPainterPath wood;
+    wood.moveTo(len, -r);
+    wood.lineTo(len + 24, -1.2);
+    wood.lineTo(len + 24, 1.2);
+    wood.lineTo(len, r);
+    wood.closeSubpath();
+    QLinearGradient cut(0, -r, 0, r);
+    cut.setColorAt(0.0, QColor(0xf4, 0xd8, 0xa8));
+    cut.setColorAt(1.0, QColor(0xa8, 0x80, 0x50));
+    p.setBrush(cut);
+    p.drawPath(wood);
+    QPainterPath lead;
+    lead.moveTo(len + 17, -1.7);
+    lead.lineTo(len + 27, 0);
+    lead.lineTo(len + 17, 1.7);
+    lead.closeSubpath();
+    p.setBrush(QColor(0x2a, 0x2a, 0x2e));
+    p.drawPath(lead);
+}
+
 }  // namespace
+
+QPainterPath MastheadPath(const QRectF& box) {
+    QFont font = UiFont(48, true, true);
+    font.setLetterSpacing(QFont::PercentageSpacing, 94);
+    QPainterPath word;
+    word.addText(0, 0, font, QStringLiteral("Rorazuzavozidu"));
+    // Heavier slant and tighter set than the plain face, like a magazine logotype.
+    word = QTransform().shear(-0.16, 0).map(word);
+    const QRectF wb = word.boundingRect();
+    const double scale = std::min(box.width() / wb.width(), box.height() / wb.height());
+    return QTransform()
+        .translate(box.left(), box.center().y())
+        .scale(scale * 1.0, scale * 1.08)
+        .translate(-wb.left(), -wb.center().y())
+        .map(word);
+}
 
 QImage Magazine() {
     QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
     PaintDesk(img);
+    PaintCoffeeRing(img, QPointF(58, 36), 34);
+    PaintBackIssues(img);
+    PaintPencil(img);
 
-    const QImage spread = PaintSpread();
-    QTransform place;
-    place.translate(kSpreadCentre.x(), kSpreadCentre.y());
-    place.rotate(kTilt);
-    place.translate(-spread.width() / 2.0, -spread.height() / 2.0);
+    const QImage page = PaintNewsPage();
+    const QPoint at = layout::kPage.topLeft() - QPoint(kPageMargin, kPageMargin);
     {
-        // Soft shadow of the magazine on the desk, thrown away from the lamp.
+        // Soft shadow of the page on the desk, thrown away from the lamp.
         QImage shadow = Canvas(kW, kH);
         {
             QPainter s(&shadow);
-            s.setRenderHint(QPainter::SmoothPixmapTransform);
-            s.setTransform(place * QTransform::fromTranslate(7, 9));
-            s.drawImage(0, 0, spread);
-            s.resetTransform();
+            s.drawImage(at + QPoint(6, 10), page);
             s.setCompositionMode(QPainter::CompositionMode_SourceIn);
             s.fillRect(shadow.rect(), QColor(0, 0, 0, 190));
         }
         Blur(shadow, 6);
         QPainter p(&img);
         p.drawImage(0, 0, shadow);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(place);
-        p.drawImage(0, 0, spread);
+        p.drawImage(at, page);
     }
-    PaintCoffeeRing(img, place.map(QPointF(kMargin + kSpreadW - 92, kMargin + kSpreadH - 70)), 40);
     PaintLampLight(img);
     Grain(img, img.rect(), 2.0f, 98);
     return img;

@@ -10,6 +10,7 @@
 
 #include "common/paint.h"
 #include "backdrops/backdrop_art.h"
+#include "ui/economy/sponsor_layout.h"
 
 namespace assetgen::art::backdrop {
 
@@ -330,6 +331,198 @@ void PaintFloor(QImage& img) {
     p.fillRect(QRectF(0, kCarpetY + 1.6, kW, 2.5), QColor(0x2a, 0x04, 0x03, 150));
 }
 
+// The screen's own furniture over the wall: the title, a calm band under the
+// heading line, the two half panels, an empty socket for every sponsor's logo
+// (a socket stays empty until its sponsor turns up) and the offer's band.
+namespace layout = kirivo::ui::sponsor_layout;
+
+void PaintSocket(QPainter& p, const QRectF& r) {
+    const QRectF s = r.adjusted(-3, -3, 3, 3);
+    QLinearGradient g(0, s.top(), 0, s.bottom());
+    g.setColorAt(0.0, QColor(0x08, 0x09, 0x0d, 210));
+    g.setColorAt(1.0, QColor(0x16, 0x1a, 0x22, 210));
+    p.setPen(QPen(QColor(0x0a, 0x0b, 0x0f), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(s, 7, 7);
+    // The socket's lower lip catches the light.
+    p.setPen(QPen(QColor(255, 255, 255, 22), 1));
+    p.drawLine(QPointF(s.left() + 7, s.bottom() + 0.5), QPointF(s.right() - 7, s.bottom() + 0.5));
+}
+
+// A pump's nozzle on the end of its hose, a drop falling from its spout.
+void PaintNozzle(QPainter& p, const QRectF& area) {
+    p.save();
+    p.translate(area.center());
+    const double k = std::min(area.width() / 120.0, area.height() / 80.0);
+    p.scale(k, k);
+    // The hose coming in from the left.
+    QPainterPath hose;
+    hose.moveTo(-62, 34);
+    hose.cubicTo(-50, 6, -40, -6, -22, -10);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x0a, 0x0b, 0x0f), 11, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose);
+    p.setPen(QPen(QColor(0x2a, 0x2e, 0x38), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose);
+    p.setPen(QPen(QColor(0x5a, 0x60, 0x70), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose.translated(-1, -2));
+    // The grip in amber, the spout in steel.
+    QPainterPath grip;
+    grip.moveTo(-26, -20);
+    grip.lineTo(10, -24);
+    grip.quadTo(18, -25, 20, -17);
+    grip.lineTo(24, -2);
+    grip.lineTo(8, 2);
+    grip.lineTo(4, -8);
+    grip.lineTo(-24, -4);
+    grip.quadTo(-30, -12, -26, -20);
+    QLinearGradient gg(0, -25, 0, 2);
+    gg.setColorAt(0, kAmber.lighter(125));
+    gg.setColorAt(1, QColor(0xb0, 0x6a, 0x0c));
+    p.setPen(QPen(QColor(0x30, 0x1c, 0x04), 1.2));
+    p.setBrush(gg);
+    p.drawPath(grip);
+    // The trigger guard under the grip.
+    QPainterPath guard;
+    guard.moveTo(-18, -5);
+    guard.quadTo(-12, 14, 6, 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x9a, 0xa2, 0xb0), 2.4));
+    p.drawPath(guard);
+    QPainterPath spout;
+    spout.moveTo(18, -20);
+    spout.lineTo(50, -6);
+    spout.lineTo(48, -1);
+    spout.lineTo(20, -10);
+    spout.closeSubpath();
+    QLinearGradient sg(0, -20, 0, -1);
+    sg.setColorAt(0, QColor(0xe8, 0xea, 0xee));
+    sg.setColorAt(1, QColor(0x5a, 0x60, 0x6c));
+    p.setPen(QPen(QColor(0x14, 0x16, 0x1c), 1));
+    p.setBrush(sg);
+    p.drawPath(spout);
+    // A drop of fuel.
+    QPainterPath drop;
+    drop.moveTo(50, 4);
+    drop.cubicTo(53, 10, 55, 13, 55, 16);
+    drop.cubicTo(55, 20, 45, 20, 45, 16);
+    drop.cubicTo(45, 13, 47, 10, 50, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xb0, 0x30));
+    p.drawPath(drop);
+    p.restore();
+}
+
+// The fuel company's contract: a sheet with its lines, a signature and the stamp.
+void PaintContract(QPainter& p, const QRectF& area) {
+    p.save();
+    p.translate(area.center());
+    const double k = std::min(area.width() / 120.0, area.height() / 100.0);
+    p.scale(k, k);
+    p.rotate(-6);
+    const QRectF sheet(-34, -44, 68, 88);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawRect(sheet.translated(3, 4));
+    QLinearGradient paper(0, sheet.top(), 0, sheet.bottom());
+    paper.setColorAt(0, QColor(0xf4, 0xee, 0xdc));
+    paper.setColorAt(1, QColor(0xd8, 0xcf, 0xb6));
+    p.setBrush(paper);
+    p.drawRect(sheet);
+    // The heading bar and the typed lines.
+    p.setBrush(QColor(0x2a, 0x30, 0x3c));
+    p.drawRect(QRectF(sheet.left() + 8, sheet.top() + 8, 40, 4));
+    p.setBrush(QColor(0x6a, 0x6e, 0x78));
+    for (int i = 0; i < 7; ++i) {
+        const double w = i % 3 == 2 ? 34 : 52;
+        p.drawRect(QRectF(sheet.left() + 8, sheet.top() + 20 + i * 6.5, w, 1.6));
+    }
+    // The signature.
+    QPainterPath sign;
+    sign.moveTo(sheet.left() + 10, sheet.bottom() - 12);
+    sign.cubicTo(sheet.left() + 16, sheet.bottom() - 24, sheet.left() + 20, sheet.bottom() - 2, sheet.left() + 26,
+                 sheet.bottom() - 14);
+    sign.cubicTo(sheet.left() + 30, sheet.bottom() - 22, sheet.left() + 32, sheet.bottom() - 8, sheet.left() + 40,
+                 sheet.bottom() - 13);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x1c, 0x34, 0x80), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(sign);
+    // The red stamp, a ring with a drop in it.
+    const QPointF stamp(sheet.right() - 16, sheet.bottom() - 18);
+    p.setPen(QPen(QColor(0xc8, 0x1e, 0x16, 200), 2.2));
+    p.drawEllipse(stamp, 11, 11);
+    QPainterPath drop;
+    drop.moveTo(stamp.x(), stamp.y() - 7);
+    drop.cubicTo(stamp.x() + 3, stamp.y() - 2, stamp.x() + 5, stamp.y() + 1, stamp.x() + 5, stamp.y() + 3);
+    drop.cubicTo(stamp.x() + 5, stamp.y() + 8, stamp.x() - 5, stamp.y() + 8, stamp.x() - 5, stamp.y() + 3);
+    drop.cubicTo(stamp.x() - 5, stamp.y() + 1, stamp.x() - 3, stamp.y() - 2, stamp.x(), stamp.y() - 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xc8, 0x1e, 0x16, 200));
+    p.drawPath(drop);
+    p.restore();
+}
+
+void PaintScreenFurniture(QImage& img) {
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        // Title corner and heading line on a dark ground.
+        QLinearGradient band(0, 0, 0, layout::kHeading.bottom() + 4);
+        band.setColorAt(0.0, QColor(0x06, 0x07, 0x0a, 200));
+        band.setColorAt(0.85, QColor(0x06, 0x07, 0x0a, 160));
+        band.setColorAt(1.0, QColor(0x06, 0x07, 0x0a, 0));
+        p.fillRect(QRectF(0, 0, kW, layout::kHeading.bottom() + 4), band);
+        DrawPanel(p, QRectF(layout::kSponsorPanel));
+        DrawPanel(p, QRectF(layout::kFuelPanel));
+        // The champions' logo has no socket: nobody is to expect it.
+        for (int s = 1; s <= 25; ++s) PaintSocket(p, QRectF(layout::LogoRect(s)));
+        // The offer under the board, in a band of its own.
+        const QRectF offer(layout::kOfferBand);
+        QLinearGradient og(0, offer.top(), 0, offer.bottom());
+        og.setColorAt(0.0, QColor(0x10, 0x13, 0x1a, 200));
+        og.setColorAt(1.0, QColor(0x0c, 0x0e, 0x14, 200));
+        p.setPen(QPen(kBorder, 1));
+        p.setBrush(og);
+        p.drawRoundedRect(offer.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        // A frame for the chosen logo.
+        const QRectF chosen = QRectF(layout::kChosenLogo).adjusted(-4, -4, 4, 4);
+        p.setPen(QPen(QColor(0x2a, 0x31, 0x40), 1));
+        p.setBrush(QColor(0x06, 0x07, 0x0a, 140));
+        p.drawRoundedRect(chosen, 6, 6);
+        // The plates beside the gauge, each with what its button buys.
+        for (const QRect& plate : {layout::kFillUpPlate, layout::kContractPlate}) {
+            const QRectF r = QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5);
+            QLinearGradient pg(0, r.top(), 0, r.bottom());
+            pg.setColorAt(0.0, QColor(0x10, 0x13, 0x1a, 200));
+            pg.setColorAt(1.0, QColor(0x0c, 0x0e, 0x14, 200));
+            p.setPen(QPen(kBorder, 1));
+            p.setBrush(pg);
+            p.drawRoundedRect(r, 5, 5);
+        }
+        PaintNozzle(p, QRectF(layout::kFillUpPlate.left(), layout::kFillUpPlate.top() + 6, layout::kFillUpPlate.width(),
+                              layout::kFillUpButton.top() - layout::kFillUpPlate.top() - 12));
+        PaintContract(p, QRectF(layout::kContractPlate.left(), layout::kContractPlate.top() + 8,
+                                layout::kContractPlate.width(),
+                                layout::kContractButton.top() - layout::kContractPlate.top() - 16));
+        // The fuel above, the nitrous below, with a rule between.
+        const double ruleY = (layout::kTank.bottom() + layout::kBottles.top()) / 2.0;
+        QLinearGradient rule(layout::kFuelPanel.left() + 12, 0, layout::kFuelPanel.right() - 12, 0);
+        rule.setColorAt(0.0, QColor(0xf5, 0xa6, 0x23, 0));
+        rule.setColorAt(0.5, QColor(0xf5, 0xa6, 0x23, 120));
+        rule.setColorAt(1.0, QColor(0xf5, 0xa6, 0x23, 0));
+        p.fillRect(QRectF(layout::kFuelPanel.left() + 12, ruleY, layout::kFuelPanel.width() - 24, 1), rule);
+    }
+    // The title in the logo's manner, its streaks running in from the left.
+    const QRectF box(layout::kTitle);
+    QPainterPath text;
+    text.addText(0, 0, UiFont(26, true, true), QStringLiteral("Sponsorit ja Sopimukset"));
+    const QRectF tb = text.boundingRect();
+    const double indent = 44;
+    text.translate(box.left() + indent - tb.left(), box.center().y() - tb.center().y());
+    const qreal starts[] = {box.left() + indent * 0.45, box.left() + 2, box.left() + indent * 0.65};
+    DrawTitleWord(img, text, starts, 26 / 22.0);
+}
+
 void PaintVignette(QImage& img) {
     QPainter p(&img);
     QRadialGradient v(QPointF(kW / 2.0, kH * 0.42), kW * 0.72);
@@ -351,6 +544,7 @@ QImage SponsorWall() {
     PaintFloor(img);
     PaintVignette(img);
     Grain(img, img.rect(), 2.5f, 86);
+    PaintScreenFurniture(img);
     return img;
 }
 

@@ -18,6 +18,8 @@ namespace assetgen::art {
 QImage HubBackground();
 // The garage panel background (610 x 530): pegboard, trophy shelf and parking bay.
 QImage GarageBackground();
+// The loan shark's panel background: his back room, and plates for the loans and the debt.
+QImage LoanSharkBackground();
 
 // A 160 x 34 menu button; `lit` is the highlighted (hovered) state.
 QImage MenuButton(const QString& label, bool lit);

@@ -15,5 +15,7 @@ bool MakeTuningPictures(const std::filesystem::path& dir);
 bool MakeCareerScreenPictures(const std::filesystem::path& dir);
 // maailma.jpg, spontausta.jpg, lehti.jpg, punatausta.jpg.
 bool MakeBackdropPictures(const std::filesystem::path& dir);
+// sponsorit/ (the sponsors' logos), tankki.png, tankki_tyhja.png, nos.png.
+bool MakeSponsorPictures(const std::filesystem::path& dir);
 
 }  // namespace assetgen

@@ -43,6 +43,7 @@ bool MakePictures(const std::filesystem::path& gameDir) {
 
     bool ok = paint::Save(art::HubBackground(), dir / "tausta.jpg");
     ok = paint::Save(art::GarageBackground(), dir / "tallitausta.jpg") && ok;
+    ok = paint::Save(art::LoanSharkBackground(), dir / "kiskuri.jpg", 92) && ok;
 
     for (int i = 0; i < kirivo::kHubMenuButtonCount; ++i) {
         const auto& b = kirivo::kHubButtons[static_cast<std::size_t>(i)];
@@ -77,6 +78,7 @@ bool MakePictures(const std::filesystem::path& gameDir) {
     ok = MakeTuningPictures(dir) && ok;
     ok = MakeCareerScreenPictures(dir) && ok;
     ok = MakeBackdropPictures(dir) && ok;
+    ok = MakeSponsorPictures(dir) && ok;
     return ok;
 }
 
