@@ -26,7 +26,7 @@ TEST(QuarterMile, SetUpPutsBothCarsOnTheLineAndChargesTheTyres) {
     EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Kirivo));
     EXPECT_TRUE(f.race().StartTimer.Running);
     EXPECT_TRUE(f.race().LightBoardVisible);
-    EXPECT_EQ(f.race().StartTimer.IntervalMs, 11);
+    EXPECT_EQ(f.race().StartTimer.IntervalMs, 40);  // a new career's "300-600 Mhz"
     EXPECT_EQ(f.c().TyreWear, 6);
     EXPECT_EQ(f.c().Money, money + 25);
     EXPECT_EQ(f.race().Revs, 1);

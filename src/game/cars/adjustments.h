@@ -26,6 +26,10 @@ constexpr std::array<std::string_view, 4> kMixtureReadouts = {"1/4", "2/4", "3/4
 constexpr std::array<std::string_view, 5> kSpeedReadouts = {"386-486 50 Mhz", "100-300 Mhz", "300-600 Mhz",
                                                             "600-1000 Mhz", "Yli 1000 Mhz"};
 constexpr std::array<int, 5> kSpeedDelays = {1, 11, 40, 150, 400};
+// A new career starts on "300-600 Mhz": on today's machines 11 ms ticks would
+// run the lights and the whole quarter mile in about two seconds, quicker than
+// anyone can react, while 40 ms gives lights about a second apart.
+constexpr int kDefaultSpeedSlider = 2;
 
 // The race screen's rev gauge picture that is showing.
 enum class GaugeType { None, Digital, Analogue };
@@ -53,8 +57,8 @@ struct AdjustmentSettings {
     bool AnalogueChecked = false;   // "Analogi mittari"
     bool ConstantRevs = false;      // "Vakio kierrokset"
     GaugeType Gauge = GaugeType::None;
-    int SpeedSlider = 1;            // Nopeus 0..4
-    int AnimationDelay = 11;        // ms: the race timers' interval
+    int SpeedSlider = kDefaultSpeedSlider;                     // Nopeus 0..4
+    int AnimationDelay = kSpeedDelays[kDefaultSpeedSlider];  // ms: the race timers' interval
 
     // The side view: `Korkeus` and which wheel pair (1, 3, 5) and body (1, 3, 5)
     // artwork it draws; each number is the mask, the next one the image.
@@ -88,7 +92,7 @@ struct CarSetup {
     bool AnalogueChecked = false;
     bool ConstantRevs = false;
     GaugeType Gauge = GaugeType::None;
-    int SpeedSlider = 1;
+    int SpeedSlider = kDefaultSpeedSlider;
 };
 
 // The boost slider's maximum for a fitted turbo ("" : none).
