@@ -1,7 +1,8 @@
-// The headless quarter mile: how many race ticks, and how many whole races,
-// the rules run per second. A race is driven the way a player drives it: revs
-// held near 20 at the line, the launch at the first allowed tick, then the run
-// to the finish, or the abort once a breakdown leaves the car standing.
+// The headless races, the quarter mile and the 1000 m series: how many race
+// ticks, and how many whole races, the rules run per second. A quarter mile
+// is driven the way a player drives it: revs held near 20 at the line, the
+// launch at the first allowed tick, then the run to the finish, or the abort
+// once a breakdown leaves the car standing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "common/random.h"
 #include "game.h"
 #include "racing/division_season.h"
+#include "racing/long_race.h"
 #include "racing/quarter_mile.h"
 #include "shell/game_sound.h"
 #include "shell/start_screen.h"
@@ -70,6 +72,31 @@ struct Bench {
         race.Close();
         return ticks;
     }
+
+    // One 1000 m race from the hub's button to "Sulje": the launch at the
+    // green, a touch of the arrows now and then, and the run to the line (a
+    // broken or dry car still rolls home).
+    long LongRace() {
+        game.Career() = ready;
+        game.Adjustments().SettingsForTests() = readyAdjustments;
+        kirivo::LongRace& race = game.LongRace();
+        const kirivo::LongRaceState& state = race.State();
+        race.Start();
+        long ticks = 0;
+        while (state.LightTimer.Running) {
+            race.LightsTick();
+            ++ticks;
+            if (state.LightTicks >= 4) race.KeyDown(kirivo::LongRaceKey::Space);
+        }
+        while (state.RunTimer.Running && ticks < 20000) {
+            if (ticks % 30 == 0) race.KeyDown(ticks % 60 == 0 ? kirivo::LongRaceKey::Left : kirivo::LongRaceKey::Right);
+            race.RunTick();
+            ++ticks;
+        }
+        if (race.Running()) race.Abort();
+        race.Close();
+        return ticks;
+    }
 };
 
 void WholeRaces(benchmark::State& state, const char* car) {
@@ -83,5 +110,17 @@ void WholeRaces(benchmark::State& state, const char* car) {
 
 BENCHMARK_CAPTURE(WholeRaces, fiat_uno, "Picture1");
 BENCHMARK_CAPTURE(WholeRaces, dodge_challenger, "Picture66");
+
+void WholeLongRaces(benchmark::State& state, const char* car) {
+    Bench bench(car);
+    long ticks = 0;
+    for (auto _ : state) ticks += bench.LongRace();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+    state.counters["ticks/race"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK_CAPTURE(WholeLongRaces, fiat_uno, "Picture1");
+BENCHMARK_CAPTURE(WholeLongRaces, dodge_challenger, "Picture66");
 
 }  // namespace

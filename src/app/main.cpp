@@ -18,7 +18,7 @@
 #include "common/random.h"
 #include "game.h"
 #include "shell/game_sound.h"
-#include "shell/start_screen.h"
+#include "shell/intro.h"
 #include "state/settings_files.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
@@ -29,7 +29,7 @@
 namespace {
 
 // With KIRIVO_STARTUP_TIME set, prints how long it took from the start of the
-// program to the first picture of the hub on the screen.
+// program to the first picture on the screen (the intro).
 class FirstPaintClock : public QObject {
 public:
     explicit FirstPaintClock(const QElapsedTimer& clock) : clock_(clock) {}
@@ -147,8 +147,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(fullscreen)) full = true;
     if (parser.isSet(windowed)) full = false;
 
-    // The game opens on the start screen.
-    game.StartScreen().Open();
+    // The game opens on the intro; a key leads on to the start screen.
+    game.Intro().Start();
 
     kirivo::ui::Pictures pictures(gameDir);
     auto* canvas = new kirivo::ui::GameCanvas(game, pictures, host);

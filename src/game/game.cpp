@@ -2,20 +2,26 @@
 
 #include "cars/adjustments.h"
 #include "cars/car_extras.h"
+#include "cars/own_car_editor.h"
 #include "cars/dealer.h"
 #include "cars/parts_shop.h"
 #include "cars/performance.h"
+#include "economy/betting.h"
 #include "economy/magazine.h"
 #include "economy/news.h"
 #include "economy/sponsors.h"
+#include "hub/car_picture_files.h"
 #include "hub/cheats.h"
 #include "hub/hub.h"
 #include "hub/loan_shark.h"
 #include "hub/workshop.h"
 #include "racing/division_season.h"
+#include "racing/long_race.h"
+#include "racing/long_season.h"
 #include "racing/points_tables.h"
 #include "racing/quarter_mile.h"
 #include "shell/game_sound.h"
+#include "shell/intro.h"
 #include "shell/start_screen.h"
 #include "state/career_state.h"
 #include "state/end_of_game.h"
@@ -41,13 +47,19 @@ Game::Game(kirivo::Host& host, kirivo::Random& random, std::filesystem::path gam
       partsShop_(std::make_unique<kirivo::PartsShop>(context_)),
       adjustments_(std::make_unique<kirivo::Adjustments>(context_)),
       carExtras_(std::make_unique<kirivo::CarExtras>(context_)),
+      ownCarEditor_(std::make_unique<kirivo::OwnCarEditor>(context_)),
+      carPictureFiles_(std::make_unique<kirivo::CarPictureFiles>(context_)),
       magazine_(std::make_unique<kirivo::Magazine>(context_)),
       sponsors_(std::make_unique<kirivo::Sponsors>(context_)),
       loanShark_(std::make_unique<kirivo::LoanShark>(context_)),
+      betting_(std::make_unique<kirivo::Betting>(context_)),
       race_(std::make_unique<QuarterMileRace>(context_)),
       divisionSeason_(std::make_unique<kirivo::DivisionSeason>(context_)),
+      longRace_(std::make_unique<kirivo::LongRace>(context_)),
+      longSeason_(std::make_unique<kirivo::LongSeason>(context_)),
       pointsTables_(std::make_unique<kirivo::PointsTables>(context_)),
       startScreen_(std::make_unique<kirivo::StartScreen>(context_)),
+      intro_(std::make_unique<kirivo::Intro>(context_)),
       saveDialog_(std::make_unique<kirivo::SaveDialog>(context_)),
       garage_(std::make_unique<kirivo::Garage>(context_)),
       topTen_(std::make_unique<kirivo::TopTen>(context_)),

@@ -12,6 +12,8 @@
 namespace kirivo {
 
 class Adjustments;
+class Betting;
+class CarPictureFiles;
 class CarExtras;
 class Cheats;
 class Dealer;
@@ -19,8 +21,12 @@ class DivisionSeason;
 class EndOfGame;
 class Garage;
 class Hub;
+class Intro;
 class LoanShark;
+class LongRace;
+class LongSeason;
 class Magazine;
+class OwnCarEditor;
 class PartsShop;
 class PointsTables;
 class QuarterMileRace;
@@ -54,13 +60,19 @@ public:
     kirivo::PartsShop& PartsShop() { return *partsShop_; }
     kirivo::Adjustments& Adjustments() { return *adjustments_; }
     kirivo::CarExtras& CarExtras() { return *carExtras_; }
+    kirivo::OwnCarEditor& OwnCarEditor() { return *ownCarEditor_; }
+    kirivo::CarPictureFiles& CarPictureFiles() { return *carPictureFiles_; }
     kirivo::Magazine& Magazine() { return *magazine_; }
     kirivo::Sponsors& Sponsors() { return *sponsors_; }
     kirivo::LoanShark& LoanShark() { return *loanShark_; }
+    kirivo::Betting& Betting() { return *betting_; }
     QuarterMileRace& Race() { return *race_; }
     kirivo::DivisionSeason& DivisionSeason() { return *divisionSeason_; }
+    kirivo::LongRace& LongRace() { return *longRace_; }
+    kirivo::LongSeason& LongSeason() { return *longSeason_; }
     kirivo::PointsTables& PointsTables() { return *pointsTables_; }
     kirivo::StartScreen& StartScreen() { return *startScreen_; }
+    kirivo::Intro& Intro() { return *intro_; }
     kirivo::SaveDialog& SaveDialog() { return *saveDialog_; }
     kirivo::Garage& Garage() { return *garage_; }
     kirivo::TopTen& TopTen() { return *topTen_; }
@@ -81,13 +93,19 @@ private:
     std::unique_ptr<kirivo::PartsShop> partsShop_;
     std::unique_ptr<kirivo::Adjustments> adjustments_;
     std::unique_ptr<kirivo::CarExtras> carExtras_;
+    std::unique_ptr<kirivo::OwnCarEditor> ownCarEditor_;
+    std::unique_ptr<kirivo::CarPictureFiles> carPictureFiles_;
     std::unique_ptr<kirivo::Magazine> magazine_;
     std::unique_ptr<kirivo::Sponsors> sponsors_;
     std::unique_ptr<kirivo::LoanShark> loanShark_;
+    std::unique_ptr<kirivo::Betting> betting_;
     std::unique_ptr<QuarterMileRace> race_;
     std::unique_ptr<kirivo::DivisionSeason> divisionSeason_;
+    std::unique_ptr<kirivo::LongRace> longRace_;
+    std::unique_ptr<kirivo::LongSeason> longSeason_;
     std::unique_ptr<kirivo::PointsTables> pointsTables_;
     std::unique_ptr<kirivo::StartScreen> startScreen_;
+    std::unique_ptr<kirivo::Intro> intro_;
     std::unique_ptr<kirivo::SaveDialog> saveDialog_;
     std::unique_ptr<kirivo::Garage> garage_;
     std::unique_ptr<kirivo::TopTen> topTen_;

@@ -11,14 +11,19 @@ enum class Screen : int {
     Talli2,     // garage panel over the hub
     Tyosto,     // engine workshop panel over the hub
     Kauppa,     // car dealer
+    Edit,       // own-car editor over the dealer
     Tekniikka,  // parts shop
     Saadot,     // adjustments
     Taulukko,   // points tables
     Spon,       // sponsors, fuel and nitrous
     Lehti,      // magazine
     Kiskuri,    // loan shark's panel over the hub
+    Editoi,     // the car picture panel over the hub
+    Veikkaus,   // betting coupon
     Asetukset,  // save dialog "Tilanteet"
     Tie,        // quarter-mile race
+    Pitka,      // 1000 m race
+    Anim,       // intro
     Alku,       // start screen
     Loppu,      // end of the game
     Topten,     // honour board
@@ -35,10 +40,26 @@ struct ScreenInfo {
 
 // In the order of Screen.
 inline constexpr ScreenInfo kScreenInfo[kScreenCount] = {
-    {Screen::Kirivo, false},   {Screen::Talli2, true},  {Screen::Tyosto, true}, {Screen::Kauppa, true},
-    {Screen::Tekniikka, true}, {Screen::Saadot, true},  {Screen::Taulukko, true}, {Screen::Spon, true},
-    {Screen::Lehti, true},     {Screen::Kiskuri, false}, {Screen::Asetukset, true},
-    {Screen::Tie, false},      {Screen::Alku, false},   {Screen::Loppu, false}, {Screen::Topten, false},
+    {Screen::Kirivo, false},
+    {Screen::Talli2, true},
+    {Screen::Tyosto, true},
+    {Screen::Kauppa, true},
+    {Screen::Edit, true},
+    {Screen::Tekniikka, true},
+    {Screen::Saadot, true},
+    {Screen::Taulukko, true},
+    {Screen::Spon, true},
+    {Screen::Lehti, true},
+    {Screen::Kiskuri, false},
+    {Screen::Editoi, true},
+    {Screen::Veikkaus, true},
+    {Screen::Asetukset, true},
+    {Screen::Tie, false},
+    {Screen::Pitka, false},
+    {Screen::Anim, false},
+    {Screen::Alku, false},
+    {Screen::Loppu, false},
+    {Screen::Topten, false},
 };
 
 constexpr bool ScreenInfoInOrder() {

@@ -3,6 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "hub/hub.h"
@@ -68,6 +69,14 @@ void GameCanvas::SyncAll() {
         }
     }
     if (game_.Hub().State().QuitRequested) emit QuitRequested();
+}
+
+void GameCanvas::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == kChangeTrackKey && game_.Screens().IsVisible(Screen::Kirivo) && game_.Hub().State().Enabled) {
+        game_.Sound().ChangeTrack();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {

@@ -15,6 +15,10 @@
 
 namespace kirivo::ui {
 
+// On the hub this key changes the music to a short track; the hub's tooltip
+// and the README name it.
+inline constexpr Qt::Key kChangeTrackKey = Qt::Key_F2;
+
 class GameCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +37,10 @@ public:
 
 signals:
     void QuitRequested();
+
+protected:
+    // Keys no screen took: on the hub, F2 changes the music.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Game& game_;

@@ -24,10 +24,16 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const QPixmap& pm = highlighted_ ? lit_ : normal_;
     // A pressed button sinks by a pixel.
     QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    // A button put out of use on its own shows faded; one that is only out of
+    // use with its whole screen keeps its look.
+    if (parentWidget() && !isEnabledTo(parentWidget())) p.setOpacity(0.4);
     p.drawPixmap(QRect(offset, size()), pm);
 }
 
-void PictureButton::enterEvent(QEnterEvent*) { emit Hovered(); }
+void PictureButton::enterEvent(QEnterEvent*) {
+    // A button out of use neither lights up nor sounds under the pointer.
+    if (isEnabled()) emit Hovered();
+}
 
 void PictureButton::mouseMoveEvent(QMouseEvent* e) {
     emit Hovered();

@@ -5,10 +5,25 @@
 #include "common/asset_path.h"
 
 namespace kirivo::ui {
+namespace {
+
+// Held as images: a pixmap must not outlive the application, and these last to the very end.
+QHash<QString, QImage>& Remembered() {
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+
+}  // namespace
+
+void Pictures::Remember(const QString& name, const QImage& image) { Remembered().insert(name, image); }
+
+bool Pictures::Remembers(const QString& name) { return Remembered().contains(name); }
 
 QPixmap Pictures::Get(const QString& relative, QSize fallbackSize) {
     auto it = cache_.find(relative);
     if (it != cache_.end()) return *it;
+    if (auto made = Remembered().constFind(relative); made != Remembered().constEnd())
+        return *cache_.insert(relative, QPixmap::fromImage(*made));
     QPixmap pixmap;
     if (auto path = FindAsset(gameDir_, relative.toStdString())) pixmap.load(QString::fromStdString(path->string()));
     if (pixmap.isNull()) {

@@ -3,6 +3,7 @@
 // the run. A missing or unreadable picture is reported once by name and drawn
 // as a plain plate, so the screen still works.
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,11 @@ public:
 
     // Names of pictures that could not be loaded since the last call.
     QStringList TakeMissing();
+
+    // A picture made while the game runs (a car body the player painted),
+    // known by `name` to every Get from now on, as if it were a file.
+    static void Remember(const QString& name, const QImage& image);
+    static bool Remembers(const QString& name);
 
 private:
     std::filesystem::path gameDir_;

@@ -4,15 +4,20 @@
 
 #include "ui/cars/adjustments_screen.h"
 #include "ui/cars/dealer_screen.h"
+#include "ui/cars/own_car_editor_screen.h"
 #include "ui/cars/parts_shop_screen.h"
+#include "ui/economy/betting_screen.h"
 #include "ui/economy/magazine_screen.h"
 #include "ui/economy/sponsor_screen.h"
+#include "ui/hub/car_picture_panel.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/hub/loan_shark_panel.h"
 #include "ui/hub/workshop_panel.h"
+#include "ui/racing/long_race_screen.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
+#include "ui/shell/intro_screen.h"
 #include "ui/shell/start_screen.h"
 #include "ui/state/end_screen.h"
 #include "ui/state/save_dialog.h"
@@ -36,15 +41,20 @@ constexpr std::array<ScreenEntry, kScreenCount> kTable = {{
     {Screen::Kiskuri, Make<LoanSharkPanel>},
     {Screen::Talli2, Make<GaragePanel>},
     {Screen::Tyosto, Make<WorkshopPanel>},
+    {Screen::Editoi, Make<CarPicturePanel>},
     {Screen::Kauppa, Make<DealerScreen>},
+    {Screen::Edit, Make<OwnCarEditorScreen>},
     {Screen::Taulukko, Make<PointsTableScreen>},
     {Screen::Tekniikka, Make<PartsShopScreen>},
     {Screen::Saadot, Make<AdjustmentsScreen>},
     {Screen::Spon, Make<SponsorScreen>},
     {Screen::Lehti, Make<MagazineScreen>},
+    {Screen::Veikkaus, Make<BettingScreen>},
     {Screen::Tie, Make<RaceScreen>},
+    {Screen::Pitka, Make<LongRaceScreen>},
     {Screen::Loppu, Make<EndScreen>},
     {Screen::Topten, Make<TopTenScreen>},
+    {Screen::Anim, Make<IntroScreen>},
     {Screen::Alku, Make<StartScreen>},
     {Screen::Asetukset, Make<SaveDialog>},
 }};

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <QImage>
@@ -14,25 +15,31 @@
 #include "cars/car_extras.h"
 #include "cars/dealer.h"
 #include "cars/parts_shop.h"
+#include "cars/own_car_editor.h"
 #include "common/host.h"
 #include "common/random.h"
+#include "economy/betting.h"
 #include "economy/magazine.h"
 #include "economy/sponsors.h"
 #include "game.h"
 #include "hub/hub.h"
+#include "hub/car_picture_files.h"
 #include "hub/loan_shark.h"
 #include "hub/workshop.h"
 #include "racing/division_season.h"
+#include "racing/long_race.h"
 #include "racing/points_tables.h"
 #include "racing/quarter_mile.h"
 #include "shell/game_sound.h"
 // The rules' own start screen and save dialog, not the screens of the same names beside this file.
 #include "game/shell/start_screen.h"
+#include "game/shell/intro.h"
 #include "state/career_state.h"
 #include "state/garage.h"
 #include "game/state/save_dialog.h"
 #include "state/top_ten.h"
 #include "ui/cars/dealer_screen.h"
+#include "ui/hub/car_picture_panel.h"
 #include "ui/game_window.h"
 #include "ui/qt_host.h"
 
@@ -87,10 +94,30 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     Game game(host, random, gameDir, saveDir.path().toStdString());
     Pictures pictures(gameDir);
     GameCanvas canvas(game, pictures, qtHost);
+    bool ok = true;
+
+    // The intro as the program opens on it: the quarter-mile slide with its
+    // slogan half way up from black and a small picture in a corner. A key
+    // then leads on to the start screen.
+    {
+        Intro& intro = game.Intro();
+        intro.Start();
+        for (int slide = 1; slide <= 4; ++slide) {
+            intro.SlideTick();
+            const int steps = slide < 4 ? 2 * 224 : 224 + 112;
+            for (int i = 0; i < steps; ++i) intro.FadeStep();
+        }
+        random.Script({0.0, 0.8, 0.3});  // a corner picture at the lower left
+        intro.CornerTick();
+        random.ClearScript();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("intro.png")) && ok;
+        intro.KeyPressed();
+        intro.LeaveTick();
+    }
     game.StartScreen().Open();
     game.Sound().SetSwitches(SoundSettings{false, false});
 
-    bool ok = true;
     // The start screen with a name typed, the professional level and the seventies chosen.
     kirivo::StartScreen& start = game.StartScreen();
     start.SetName("Matti Meikäläinen");
@@ -143,6 +170,39 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("hub_car.png")) && ok;
 
+    // The picture panel over the hub: the car written to a BMP to paint on,
+    // and that file read back into the preview.
+    {
+        CarPictureFiles& files = game.CarPictureFiles();
+        files.Open();
+        files.SetName("Oma kori");
+        canvas.SyncAll();
+        canvas.Get<CarPicturePanel>(Screen::Editoi)->MakeBmpButton()->click();
+        files.Choose("Oma kori.bmp");
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("editoi.png")) && ok;
+        files.Close();
+    }
+
+    // The own-car editor from the dealer: that body on the drawing board, a
+    // bigger engine and turbo, rear drive and a lighter car.
+    {
+        game.Hub().Click(HubButton::Kauppa);
+        game.Dealer().OpenEditor();
+        OwnCarEditor& editor = game.OwnCarEditor();
+        editor.ChooseBody("Oma kori.bmp");
+        for (OwnCarRating rating : {OwnCarRating::Engine, OwnCarRating::Engine, OwnCarRating::Turbo,
+                                    OwnCarRating::Gearbox, OwnCarRating::Engine})
+            editor.PressRating(rating);
+        editor.ToggleDrive();
+        for (int i = 0; i < 21; ++i) editor.PressWeight();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("edit.png")) && ok;
+        editor.Close();
+        game.Dealer().Close();
+        game.Hub().Tick();
+    }
+
     // A division race half-way down the strip, the analogue gauge and every extra in the console.
     game.Adjustments().ClickAnalogueGauge();
     game.CarExtras().FitGauges();
@@ -170,8 +230,40 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("race_tulos.png")) && ok;
 
-    // The points tables after that race.
     race.Close();
+
+    // The 1000 m race against a rival as quick off the line as the player's
+    // car and a little down on power: mid-race with the rival alongside and a
+    // board going by, then the result.
+    {
+        LongRace& longRace = game.LongRace();
+        game.Career().LongRivalRatio = game.Career().Ratio;
+        game.Career().LongRivalHorsepower = std::max(1, game.Career().Horsepower - 10);
+        game.Career().TankRoom = 0;  // a full tank for the whole kilometre
+        game.Hub().Click(HubButton::Pitka);
+        if (!game.Screens().IsVisible(Screen::Pitka)) {
+            std::fprintf(stderr, "1000 m kisa ei alkanut\n");
+            ok = false;
+        } else {
+            // Off two ticks after the green, so the rival is just ahead.
+            while (longRace.State().LightTimer.Running && longRace.State().LightTicks < 6) longRace.LightsTick();
+            longRace.KeyDown(LongRaceKey::Space);
+            const auto midRace = [&] {
+                const LongRaceState& s = longRace.State();
+                return s.Metres < 850 && s.Board.Top > 1500 && s.Board.Top < 6000 &&
+                       std::abs(s.RivalTop - s.PlayerTop) < 700;
+            };
+            for (int i = 0; i < 5000 && longRace.State().RunTimer.Running && !midRace(); ++i) longRace.RunTick();
+            canvas.SyncAll();
+            ok = Save(&canvas, outDir, QStringLiteral("pitka.png")) && ok;
+            for (int i = 0; i < 5000 && longRace.Running(); ++i) longRace.RunTick();
+            canvas.SyncAll();
+            ok = Save(&canvas, outDir, QStringLiteral("pitka_tulos.png")) && ok;
+            longRace.Close();
+        }
+    }
+
+    // The points tables after those races.
     game.PointsTables().Open();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("taulukko.png")) && ok;
@@ -295,6 +387,25 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     random.Script({0.9});  // out again, and nobody saw
     game.LoanShark().Leave();
     random.ClearScript();
+
+    // The betting coupon with four picks and the stake raised, then, handed in
+    // and settled, the narrow form half-way through turning the matches over.
+    {
+        Betting& betting = game.Betting();
+        game.Hub().Click(HubButton::Veikkaus);
+        for (int position : {0, 3, 5, 8}) betting.ClickCar(position);
+        betting.RaiseStake();
+        betting.RaiseStake();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("veikkaus.png")) && ok;
+        betting.HandIn();
+        betting.SettleCoupon();
+        betting.RevealTick();
+        betting.RevealTick();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("veikkaus_tulos.png")) && ok;
+        while (betting.State().Settling) betting.RevealTick();
+    }
 
     // The honour board from the hub.
     garage.Close();

@@ -3,6 +3,7 @@
 #include "hub/hub.h"
 #include "shell/sound_tables.h"
 #include "shell/start_screen.h"
+#include "state/save_dialog.h"
 #include "test_support.h"
 
 namespace kirivo {
@@ -13,6 +14,7 @@ struct SoundFixture : testing::GameFixture {
         for (const auto& f : kMenuSamples) dir.Write(std::string(f.Path), "RIFF");
         for (const auto& f : kRaceSamples) dir.Write(std::string(f.Path), "RIFF");
         for (auto t : kGameTracks) dir.Write("Musa/" + std::string(t), "mod");
+        for (auto t : kShortTracks) dir.Write("Musa/" + std::string(t), "mod");
         game.Sound().SetPlayers(&menu, &race, &intro);
         game.Sound().SetSwitches({});
     }
@@ -92,6 +94,41 @@ TEST(GameSound, TheCardOpensOnlyForACareerWithMusicOrEffects) {
         f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
         EXPECT_TRUE(f.menu.IsOpen() && f.race.IsOpen() && f.intro.IsOpen());
     }
+}
+
+TEST(GameSound, ChangeTrackPlaysAShortTrackOnlyWithMusicOn) {
+    SoundFixture f;
+    f.random.Script({0.0});
+    f.game.Sound().StartMusic();
+    f.random.Script({0.999});
+    f.game.Sound().ChangeTrack();
+    EXPECT_TRUE(f.menu.ModulePlaying());
+    EXPECT_NE(f.menu.ModulePath().find("Musa/lyhyt5.mo3"), std::string::npos);
+
+    // Music off: no draw, and the silence stays.
+    SoundFixture off;
+    off.game.Sound().SetSwitches({false, true});
+    off.random.Script({});
+    off.game.Sound().ChangeTrack();
+    EXPECT_TRUE(off.menu.ModulePath().empty());
+}
+
+TEST(GameSound, AGivenUpCareerClosesThePlayerAndTheNextOneHasItsSoundsBack) {
+    SoundFixture f;
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
+    ASSERT_TRUE(f.menu.ModulePlaying());
+    f.host.Answers = {true};
+    f.game.SaveDialog().Open();
+    f.game.SaveDialog().StartOver();
+    EXPECT_FALSE(f.menu.IsOpen());
+    EXPECT_FALSE(f.menu.ModulePlaying());
+
+    f.game.StartScreen().NewCareer("Pelaaja", 1, 1980);
+    EXPECT_TRUE(f.menu.IsOpen());
+    EXPECT_TRUE(f.menu.ModulePlaying());
+    const int clicks = f.menu.PlayCount();
+    f.game.Sound().PlayEffect(kClick);
+    EXPECT_EQ(f.menu.PlayCount(), clicks + 1) << "the samples came back with the player";
 }
 
 }  // namespace

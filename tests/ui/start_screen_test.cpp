@@ -136,11 +136,9 @@ private slots:
         QVERIFY(f_->host.messages.isEmpty());
     }
 
-    void infoExplainsAndIntroWaits() {
+    void infoExplains() {
         QTest::mouseClick(screen_->InfoButton(), Qt::LeftButton);
         QCOMPARE(f_->host.messages, QStringList{QString::fromUtf8(kStartInfoText.data(), kStartInfoText.size())});
-        QVERIFY(!screen_->IntroButton()->isEnabled());
-        QCOMPARE(screen_->IntroButton()->toolTip(), QStringLiteral("Intro tulee myöhemmin."));
     }
 
     void aloitaPeliRunsTheLoadingToTheHub() {
@@ -154,7 +152,7 @@ private slots:
         for (QWidget* w : std::initializer_list<QWidget*>{screen_->NameBox(), screen_->LevelBar(), screen_->YearList(),
                                                           screen_->MusicBox(), screen_->EffectsBox(),
                                                           screen_->StartButton(), screen_->OpenButton(),
-                                                          screen_->InfoButton()})
+                                                          screen_->InfoButton(), screen_->IntroButton()})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
         // Half way the bar is as full as the counter says.

@@ -21,10 +21,15 @@
 
 namespace kirivo::ui {
 class AdjustmentsScreen;
+class BettingScreen;
+class CarPicturePanel;
+class IntroScreen;
+class OwnCarEditorScreen;
 class DealerScreen;
 class EndScreen;
 class GaragePanel;
 class LoanSharkPanel;
+class LongRaceScreen;
 class MagazineScreen;
 class HubScreen;
 class PartsShopScreen;
@@ -90,6 +95,11 @@ struct Canvas {
     ui::SponsorScreen* Sponsors() const;
     ui::MagazineScreen* Magazine() const;
     ui::LoanSharkPanel* LoanShark() const;
+    ui::LongRaceScreen* LongRace() const;
+    ui::BettingScreen* Betting() const;
+    ui::IntroScreen* Intro() const;
+    ui::OwnCarEditorScreen* OwnCarEditor() const;
+    ui::CarPicturePanel* CarPictures() const;
 
     // Buys a car at the dealer with `money` marks in the till and takes it to the hub.
     bool BuyCar(std::string_view key, int money);

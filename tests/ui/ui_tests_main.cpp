@@ -12,15 +12,20 @@
 #include "shell/start_screen.h"
 #include "ui/cars/adjustments_screen.h"
 #include "ui/cars/dealer_screen.h"
+#include "ui/cars/own_car_editor_screen.h"
 #include "ui/cars/parts_shop_screen.h"
+#include "ui/economy/betting_screen.h"
 #include "ui/economy/magazine_screen.h"
 #include "ui/economy/sponsor_screen.h"
+#include "ui/hub/car_picture_panel.h"
 #include "ui/hub/garage_panel.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/hub/loan_shark_panel.h"
 #include "ui/hub/workshop_panel.h"
+#include "ui/racing/long_race_screen.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
+#include "ui/shell/intro_screen.h"
 #include "ui/shell/start_screen.h"
 #include "ui/state/end_screen.h"
 #include "ui/state/save_dialog.h"
@@ -67,6 +72,11 @@ ui::EndScreen* Canvas::End() const { return canvas->Get<ui::EndScreen>(Screen::L
 ui::SponsorScreen* Canvas::Sponsors() const { return canvas->Get<ui::SponsorScreen>(Screen::Spon); }
 ui::MagazineScreen* Canvas::Magazine() const { return canvas->Get<ui::MagazineScreen>(Screen::Lehti); }
 ui::LoanSharkPanel* Canvas::LoanShark() const { return canvas->Get<ui::LoanSharkPanel>(Screen::Kiskuri); }
+ui::LongRaceScreen* Canvas::LongRace() const { return canvas->Get<ui::LongRaceScreen>(Screen::Pitka); }
+ui::BettingScreen* Canvas::Betting() const { return canvas->Get<ui::BettingScreen>(Screen::Veikkaus); }
+ui::IntroScreen* Canvas::Intro() const { return canvas->Get<ui::IntroScreen>(Screen::Anim); }
+ui::OwnCarEditorScreen* Canvas::OwnCarEditor() const { return canvas->Get<ui::OwnCarEditorScreen>(Screen::Edit); }
+ui::CarPicturePanel* Canvas::CarPictures() const { return canvas->Get<ui::CarPicturePanel>(Screen::Editoi); }
 
 bool Canvas::BuyCar(std::string_view key, int money) {
     game->Career().Money = money;

@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "cars/adjustments.h"
 #include "cars/car_extras.h"
+#include "cars/own_car_editor.h"
 #include "cars/parts_shop.h"
 #include "common/host.h"
 #include "economy/magazine.h"
@@ -295,10 +296,7 @@ void Dealer::Sell() {
     }
 }
 
-void Dealer::OpenEditor() {
-    // The editor's own screen is not part of the game yet; the button only answers.
-    ctx_.Sound.PlayEffect(kClick);
-}
+void Dealer::OpenEditor() { ctx_.Game.OwnCarEditor().Open(); }
 
 void Dealer::Close() {
     CareerState& c = ctx_.Career;

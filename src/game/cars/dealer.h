@@ -4,6 +4,7 @@
 // closes.
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace kirivo {
 
+struct CarBody;
 struct GameContext;
 
 // One hidden check box of the staged workshop options.
@@ -23,7 +25,8 @@ struct StagedOption {
 // The player's own edited car as the dealer sees it (the editor fills it in).
 struct OwnCarOffer {
     bool HasPicture = false;       // `Oma` holds a picture
-    std::string PictureFile;       // the editor's body picture, below the game folder
+    std::string PictureFile;       // the name of the editor's body picture file
+    std::shared_ptr<const CarBody> Body;  // the body as painted; none for a place left empty
     int ListPrice = 0;             // `Oma` tag
     std::string PriceLabel = "0";  // the editor's `Hinta`
     int Weight = 1000;             // the editor's `Paino`

@@ -6,11 +6,13 @@
 #include "common/host.h"
 #include "common/text_code_page.h"
 #include "game.h"
+#include "economy/betting.h"
 #include "economy/magazine.h"
 #include "economy/sponsors.h"
 #include "hub/cheats.h"
 #include "hub/loan_shark.h"
 #include "racing/division_season.h"
+#include "racing/long_race.h"
 #include "racing/points_tables.h"
 #include "cars/adjustments.h"
 #include "cars/dealer.h"
@@ -72,8 +74,9 @@ void Hub::Click(HubButton button) {
         case HubButton::Sponsori: game.Sponsors().Open(); break;
         case HubButton::Lehti: game.Magazine().Open(); break;
         case HubButton::Visa: game.LoanShark().Open(); break;
+        case HubButton::Veikkaus: game.Betting().Open(); break;
+        case HubButton::Pitka: game.LongRace().Start(); break;
         case HubButton::Osa:
-        case HubButton::Pitka:
         case HubButton::Cup:
             // These screens recount the car when they open.
             ctx_.Sound.PlayEffect(kClick);

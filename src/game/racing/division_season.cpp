@@ -11,6 +11,7 @@
 #include "cars/adjustments.h"
 #include "cars/car_extras.h"
 #include "common/host.h"
+#include "economy/betting.h"
 #include "economy/magazine.h"
 #include "game.h"
 #include "hub/hub.h"
@@ -133,6 +134,8 @@ void DivisionSeason::StartRace() {
         ctx_.Host.Message(std::string(*refusal));
         return;
     }
+    // The next visit to the betting screen draws a new coupon.
+    ctx_.Game.Betting().ClearRaceMark();
     // The start screen keeps the level the career runs at.
     StartScreen& start = ctx_.Game.StartScreen();
     if (start.State().Level != c.Difficulty) start.SetLevel(c.Difficulty);
@@ -211,6 +214,9 @@ void DivisionSeason::Close() {
         c.Month = 1;
         c.Year += 1;
     }
+
+    // A handed-in coupon is decided now.
+    game.Betting().SettleCoupon();
 
     // Back to the hub.
     ctx_.Screens.Hide(Screen::Tie);

@@ -716,6 +716,13 @@ void QuarterMileRace::Close() {
     if (settlement_) settlement_->Close();
 }
 
+void QuarterMileRace::ClearLastFigures() {
+    state_.Result.Time = "0";
+    state_.Result.TopSpeed = "0";
+    state_.Result.Prize = "0";
+    state_.Prize = 0;
+}
+
 std::string QuarterMileRace::CardHeading() const {
     return settlement_ ? settlement_->CardHeading(state_.Result.Visible) : std::string();
 }

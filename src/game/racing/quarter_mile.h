@@ -203,6 +203,8 @@ public:
     void Abort();      // Keskeytä
     void Close();      // the result panel's "Sulje"
     std::string CardHeading() const;
+    // The 1000 m launch: the panel's last time, top speed and prize go back to 0.
+    void ClearLastFigures();
 
 private:
     void SetEnginePitch();

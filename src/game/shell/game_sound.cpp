@@ -16,15 +16,21 @@ void GameSound::SetPlayers(SoundPlayer* menu, SoundPlayer* race, SoundPlayer* in
 }
 
 void GameSound::OpenOutput() {
-    if (outputOpened_ || (!settings_.MusicOn && !settings_.EffectsOn)) return;
-    outputOpened_ = true;
+    if (!settings_.MusicOn && !settings_.EffectsOn) return;
     SoundPlayer* players[] = {menu_, race_, intro_};
     bool ok = true;
     for (SoundPlayer* p : players) ok = ok && (p->IsOpen() || p->OpenOutput(kSampleRate));
     if (ok) return;
+    // No sound card: the game goes on with silent players, and says so once.
     for (SoundPlayer* p : players) p->Close();
     SetPlayers(nullptr, nullptr, nullptr);
     for (SoundPlayer* p : {menu_, race_, intro_}) p->OpenOutput(kSampleRate);
+    TellNoDevice();
+}
+
+void GameSound::TellNoDevice() {
+    if (noDeviceTold_) return;
+    noDeviceTold_ = true;
     if (noDevice_) noDevice_();
 }
 
@@ -70,6 +76,8 @@ void GameSound::StartMusic() {
 }
 
 void GameSound::Prepare() {
+    // The career's own music takes over from the intro's track.
+    StopIntroMusic();
     OpenOutput();
     LoadSamples();
     if (settings_.MusicOn && !menu_->ModulePlaying()) StartMusic();
@@ -101,6 +109,40 @@ void GameSound::Release() {
         }
         samplesLoaded_ = false;
     }
+}
+
+void GameSound::CloseMenuPlayer() {
+    menu_->StopModule();
+    menu_->Close();
+    trackStartPending_ = false;
+    samplesLoaded_ = false;
+}
+
+void GameSound::PlayIntroMusic() {
+    if (!settings_.MusicOn) return;
+    if (!intro_->IsOpen() && !intro_->OpenOutput(kSampleRate)) {
+        intro_ = &silent_[2];
+        TellNoDevice();
+        return;
+    }
+    const std::string path = files_.AssetPath(std::string(kMusicFolder) + "/" + std::string(kIntroTrack));
+    if (!path.empty() && intro_->LoadModule(path)) intro_->PlayModule();
+}
+
+void GameSound::StopIntroMusic() {
+    if (!intro_->IsOpen()) return;
+    intro_->StopModule();
+    intro_->UnloadModule();
+}
+
+void GameSound::ChangeTrack() {
+    if (!settings_.MusicOn) return;
+    auto track = kShortTracks[static_cast<std::size_t>(IntRnd(random_, static_cast<int>(kShortTracks.size())))];
+    trackStartPending_ = false;
+    menu_->StopModule();
+    menu_->UnloadModule();
+    const std::string path = files_.AssetPath(std::string(kMusicFolder) + "/" + std::string(track));
+    if (!path.empty() && menu_->LoadModule(path)) menu_->PlayModule();
 }
 
 }  // namespace kirivo

@@ -31,7 +31,8 @@ public:
     void SetPlayers(SoundPlayer* menu, SoundPlayer* race, SoundPlayer* intro);
     // Told once when the sound card cannot be opened; the game goes on silently.
     void SetNoDeviceNotice(std::function<void()> notice) { noDevice_ = std::move(notice); }
-    // Opens the players' output at 44100 Hz, once, if music or effects are on.
+    // Opens the players' output at 44100 Hz if music or effects are on; a
+    // player that was closed (the music of a career given up) opens again.
     void OpenOutput();
     static constexpr int kSampleRate = 44100;
     SoundPlayer& Menu() { return *menu_; }
@@ -64,8 +65,20 @@ public:
     static constexpr int kTrackStartDelayMs = 150;
     // Music and samples released before the program ends.
     void Release();
+    // The start screen's player stops its track and lets go of the sound card.
+    // Closing drops its samples too, so the next career loads them again.
+    void CloseMenuPlayer();
+
+    // The intro plays its own slow track on its own player, when music is on.
+    void PlayIntroMusic();
+    void StopIntroMusic();
+    // The hub's change of music: one of the five short tracks drawn at random
+    // in place of the track that plays. Nothing happens with music off.
+    void ChangeTrack();
 
 private:
+    void TellNoDevice();
+
     Host& host_;
     Random& random_;
     const GameFiles& files_;
@@ -75,7 +88,7 @@ private:
     SoundPlayer* race_ = &silent_[1];
     SoundPlayer* intro_ = &silent_[2];
     std::function<void()> noDevice_;
-    bool outputOpened_ = false;
+    bool noDeviceTold_ = false;
     bool samplesLoaded_ = false;
     bool trackStartPending_ = false;
 };

@@ -8,6 +8,7 @@
 #include "game.h"
 #include "hub/hub.h"
 #include "shell/game_sound.h"
+#include "shell/intro.h"
 #include "shell/start_screen.h"
 #include "state/game_files.h"
 #include "state/save_dialog.h"
@@ -48,9 +49,13 @@ const std::string_view kStartInfoText =
 void StartScreen::Open() {
     ctx_.Screens.HideAll();
     ctx_.Screens.Show(Screen::Alku);
+    ReadSoundSwitches();
+}
+
+void StartScreen::ReadSoundSwitches() {
     // The player's own switches win over the ones that came with the game.
-    auto switches = ReadSoundSwitches(ctx_.Files.SaveDir() / kSoundSwitchFile);
-    if (!switches) switches = ReadSoundSwitches(ctx_.Files.GameDir() / kSoundSwitchFile);
+    auto switches = kirivo::ReadSoundSwitches(ctx_.Files.SaveDir() / kSoundSwitchFile);
+    if (!switches) switches = kirivo::ReadSoundSwitches(ctx_.Files.GameDir() / kSoundSwitchFile);
     if (switches) ctx_.Sound.SetSwitches(SoundSettings{switches->Music, switches->Effects});
 }
 
@@ -89,6 +94,8 @@ void StartScreen::SetMusicOn(bool on) {
     SoundSettings sound = ctx_.Sound.Settings();
     sound.MusicOn = on;
     ctx_.Sound.SetSwitches(sound);
+    // The intro's track may still be playing; music off means silence now.
+    if (!on) ctx_.Sound.StopIntroMusic();
     WriteSoundSwitches();
 }
 
@@ -108,10 +115,17 @@ void StartScreen::OpenSaves() {
     ctx_.Game.SaveDialog().OpenFromStart();
 }
 
+void StartScreen::ShowIntro() {
+    if (Loading()) return;
+    ctx_.Game.Intro().Start();
+}
+
 void StartScreen::StartGame() {
     if (state_.LoadingTimer.Running) return;
     state_.LoadingShown = true;
     state_.LoadingStatus = "Aloitetaan lataus..";
+    // The intro's track has played the player to here; the career's own music takes over.
+    ctx_.Sound.StopIntroMusic();
     ctx_.Sound.OpenOutput();
     ctx_.Sound.LoadSamples();
     ctx_.Sound.PlayEffect(kClick);

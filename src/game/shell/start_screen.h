@@ -48,6 +48,8 @@ public:
     // The start screen as the program opens on it: every other screen hidden,
     // the sound switches read from data/musiikki.dat.
     void Open();
+    // The sound switches from data/musiikki.dat: the player's own copy, else the game's.
+    void ReadSoundSwitches();
     void SetName(const std::string& text);  // Nimi: what a save can hold, cut to 22 characters
     void SetLevel(int level);               // Taso
     void ClickYearRow(int row);             // Vuosilista
@@ -55,6 +57,7 @@ public:
     void SetEffectsOn(bool on);             // Tehosteet
     void Info();                            // Info
     void OpenSaves();                       // Avaa tilanne
+    void ShowIntro();                       // Intro
     void StartGame();                       // Aloita peli
     void LoadingTick();                     // the loading timer
     // The whole loading sequence at once: a new career from the given choices.

@@ -262,7 +262,7 @@ void SaveDialog::StartOver() {
     if (!Usable()) return;
     ctx_.Sound.PlayEffect(kClick);
     if (!ctx_.Host.Ask("Sulje Kirivo 1.5", "Menetät nykyisen tilanteesi, oletko täysin varma?")) return;
-    if (ctx_.Sound.MusicOn()) ctx_.Sound.Menu().StopModule();
+    if (ctx_.Sound.MusicOn()) ctx_.Sound.CloseMenuPlayer();
     ctx_.Screens.HideOverlapping();
     ctx_.Screens.Hide(Screen::Asetukset);
     ctx_.Game.StartScreen().HideLoading();

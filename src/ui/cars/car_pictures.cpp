@@ -3,12 +3,17 @@
 #include "cars/car_catalogue.h"
 #include "cars/dealer.h"
 #include "ui/cars/dealer_layout.h"
+#include "ui/cars/painted_bodies.h"
 #include "ui/widgets.h"
 
 namespace kirivo::ui {
 
 QString CarPictureFile(Game& game, CarId car, bool small) {
-    if (car == CarId::Own) return QString::fromStdString(game.Dealer().OwnCar().PictureFile);
+    if (car == CarId::Own) {
+        if (const auto& body = game.Dealer().OwnCar().Body) return PaintedBodyName(*body);
+        // An own car whose painting is not at hand (parked in an earlier run): the body in primer.
+        return small ? QStringLiteral("kuvat/autot/pienet/Oma.png") : QStringLiteral("kuvat/autot/Oma.png");
+    }
     if (!IsCatalogueCar(car)) return {};
     auto key = CarModelOf(car).Key;
     return (small ? QStringLiteral("kuvat/autot/pienet/") : QStringLiteral("kuvat/autot/")) +

@@ -1,6 +1,6 @@
 #pragma once
 // Which picture file shows a car: the side views the asset generator draws
-// for every catalogue car, the editor's picture for the own car.
+// for every catalogue car, the body the player painted for the own car.
 #include <QPixmap>
 #include <QString>
 

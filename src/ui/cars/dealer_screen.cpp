@@ -219,7 +219,7 @@ void DealerScreen::Sync() {
         QPixmap pm = CarPicture(game_, pictures_, d.StagedCar, false);
         owned_->setPixmap(pm.scaled(kOwnedCar.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    const QString own = ownCar.HasPicture ? QString::fromStdString(ownCar.PictureFile) : QString();
+    const QString own = ownCar.HasPicture ? CarPictureFile(game_, CarId::Own, false) : QString();
     if (own != ownShown_) {
         ownShown_ = own;
         own_->SetPicture(own.isEmpty() ? QPixmap() : CarPicture(game_, pictures_, CarId::Own, false));

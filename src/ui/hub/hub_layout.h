@@ -14,6 +14,7 @@ constexpr QRect kVisa(640, 10, 140, 46);
 constexpr QRect kMoneyPanel(190, 8, 200, 50);
 constexpr QRect kDatePanel(400, 8, 220, 50);
 constexpr QRect kShowroom(190, 70, 370, 190);
+constexpr QRect kEditPictureButton(482, 78, 70, 24);  // "Editoi", in the showroom's corner
 constexpr QRect kFiguresPanel(575, 70, 215, 260);
 constexpr QRect kDriverPanel(190, 270, 370, 60);
 constexpr QRect kLogPanel(190, 340, 370, 250);

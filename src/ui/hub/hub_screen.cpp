@@ -4,9 +4,12 @@
 #include <QPainter>
 
 #include "common/decimal.h"
+#include "economy/betting.h"
+#include "hub/car_picture_files.h"
 #include "hub/loan_shark.h"
 #include "state/career_state.h"
 #include "ui/cars/car_pictures.h"
+#include "ui/cars/painted_bodies.h"
 #include "ui/hub/hub_layout.h"
 #include "ui/storable_text_validator.h"
 #include "ui/style.h"
@@ -27,6 +30,8 @@ HubScreen::HubScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, pa
     setMouseTracking(true);
     setStyleSheet(style::WidgetSheet());
     background_ = pictures_.Get(QStringLiteral("kuvat/tausta.jpg"), QSize(800, 600));
+    // The key that changes the music has no button; the hub tells of it here.
+    setToolTip(QStringLiteral("F2: vaihda taustamusiikki"));
 
     for (int i = 0; i < kHubButtonCount; ++i) {
         auto b = static_cast<HubButton>(i);
@@ -57,6 +62,9 @@ HubScreen::HubScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, pa
     car_ = new QLabel(this);
     car_->setGeometry(kShowroom.adjusted(10, 22, -10, -18));  // wheels on the turntable
     car_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    // The car's picture to paint on, and a painted one back on the car.
+    editPicture_ = AddActionButton(Text(kEditPictureText), kEditPictureButton,
+                                   [this] { game_.CarPictureFiles().Toggle(); });
 
     hp_ = AddFigure(0, QStringLiteral("Hevosvoimat"));
     ratio_ = AddFigure(1, QStringLiteral("Välitys"), QStringLiteral("Auton Välitys-Suhde"));
@@ -118,6 +126,8 @@ void HubScreen::Sync() {
     const HubState& hub = game_.Hub().State();
     for (int i = 0; i < kHubButtonCount; ++i) buttons_[i]->SetHighlighted(hub.Highlighted[i]);
     buttons_[static_cast<int>(HubButton::Cup)]->setVisible(hub.CupButtonVisible);
+    // A handed-in coupon waits for the next race; no new one until it is settled.
+    buttons_[static_cast<int>(HubButton::Veikkaus)]->setEnabled(game_.Betting().ButtonEnabled());
     // The card offers money, or reminds of what is owed.
     const QString cardTip = QString::fromStdString(game_.LoanShark().CardTooltip());
     if (buttons_[static_cast<int>(HubButton::Visa)]->toolTip() != cardTip)
@@ -149,10 +159,15 @@ void HubScreen::Sync() {
         for (const auto& line : hub.CareerLog) log_->addItem(QString::fromStdString(line));
     }
 
-    if (car_->pixmap().isNull() || carShown_ != c.Car || stickerShown_ != c.SponsorIndex) {
+    const CarBody* painted = game_.CarPictureFiles().HubPicture();
+    const QString pictureName = painted ? PaintedBodyName(*painted) : CarPictureFile(game_, c.Car, false);
+    if (car_->pixmap().isNull() || carShown_ != c.Car || stickerShown_ != c.SponsorIndex ||
+        carPictureShown_ != pictureName) {
         carShown_ = c.Car;
         stickerShown_ = c.SponsorIndex;
-        QPixmap picture = CarPicture(game_, pictures_, c.Car, false);
+        carPictureShown_ = pictureName;
+        QPixmap picture =
+            painted ? pictures_.Get(pictureName, kLargeCarPicture) : CarPicture(game_, pictures_, c.Car, false);
         if (c.HasCar() && c.SponsorIndex > 0) {
             // The sponsor's sticker on the car's flank, over the front door.
             const QPixmap sticker =

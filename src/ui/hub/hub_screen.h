@@ -24,6 +24,7 @@ public:
     PictureButton* Button(HubButton b) const { return buttons_[static_cast<int>(b)]; }
     QLabel* MoneyLabel() const { return money_; }
     QLabel* CarLabel() const { return car_; }
+    QPushButton* EditPictureButton() const { return editPicture_; }
     QLabel* DateLabel() const { return date_; }
     QLineEdit* HorsepowerBox() const { return hp_; }
     QLineEdit* NameBox() const { return name_; }
@@ -46,6 +47,8 @@ private:
     QLabel* car_ = nullptr;
     CarId carShown_ = CarId::None;
     int stickerShown_ = 0;  // the sponsor's sticker `tarra` on the car shown
+    QString carPictureShown_;  // the picture's name: its own, or one the player painted
+    QPushButton* editPicture_ = nullptr;
     QLineEdit* hp_ = nullptr;
     QLineEdit* ratio_ = nullptr;
     QLineEdit* weight_ = nullptr;

@@ -13,6 +13,7 @@
 #include "cars/car_extras.h"
 #include "state/career_state.h"
 #include "ui/racing/race_layout.h"
+#include "ui/racing/result_board.h"
 #include "ui/racing/strip_view.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
@@ -23,78 +24,22 @@ using namespace race_layout;
 
 namespace {
 
-// Inside the result panel.
-constexpr int kPanelMargin = 12;
-constexpr QRect kHeading(kPanelMargin, 10, 286, 24);
-constexpr QRect kWinner(kPanelMargin, 40, 286, 50);
-constexpr int kRowsY = 98;
-constexpr int kRowStep = 24;
-constexpr int kRowHeight = 22;
-constexpr QRect kProblemsCaption(kPanelMargin, 244, 286, 18);
-constexpr QRect kProblems(kPanelMargin, 264, 286, 62);
-constexpr QRect kCloseButton(95, 332, 120, 30);
-constexpr int kRowFontSize = 14;
-
 // The race card's heading: its type, and the smallest it shrinks to.
 constexpr int kCardHeadingSize = 13;
 constexpr int kCardHeadingMinSize = 9;
 constexpr int kCardRowStep = 34;  // a caption and its value
 
-// The rows of the result panel: the caption as the game writes it, and the
-// unit word whose blank gap before it holds the figure (none: after the colon).
-struct ResultRow {
-    const char* Caption;
-    const char* Unit;
-};
-constexpr std::array<ResultRow, 6> kResultRows = {{
-    {"Varttimailin aika:           sek", "sek"},
-    {"Palkintosumma :", nullptr},
-    {"Reaktio aika  :         sek", "sek"},
-    {"Huippunopeus :          km/h", "km/h"},
-    {"Ennätys aika :           sek", "sek"},
-    {"Ennätysnopeus:        km/h", "km/h"},
+// The rows of the result panel.
+constexpr std::array<ResultRow, kResultRowCount> kResultRows = {{
+    {"Varttimailin aika:           sek", "sek", "Loppuaika"},
+    {"Palkintosumma :", nullptr, "Palkinto"},
+    {"Reaktio aika  :         sek", "sek", "Reaktio"},
+    {"Huippunopeus :          km/h", "km/h", "Huippunopeus"},
+    {"Ennätys aika :           sek", "sek", "Ennätysaika"},
+    {"Ennätysnopeus:        km/h", "km/h", "Ennätysnopeus"},
 }};
 
-QFont MonoFont(bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans Mono"));
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(kRowFontSize);
-    f.setBold(bold);
-    return f;
-}
-
-QString WinnerSheet(LabelColour colour) {
-    const QColor back = colour == LabelColour::Green ? kWinnerGreen
-                        : colour == LabelColour::Red ? kWinnerRed
-                                                     : style::kPanel;
-    return QStringLiteral("QLabel { color: #f0f0f0; background: %1; border: 1px solid #3a4458; border-radius: 6px; }")
-        .arg(back.name());
-}
-
 }  // namespace
-
-// The panel `Tulos`: the palette's rounded panel with a soft light from above.
-class RacePanel : public QWidget {
-public:
-    explicit RacePanel(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient shade(0, 0, 0, height());
-        QColor top = style::kPanel.lighter(125);
-        QColor bottom = style::kPanel;
-        top.setAlpha(225);
-        bottom.setAlpha(217);
-        shade.setColorAt(0, top);
-        shade.setColorAt(0.3, bottom);
-        shade.setColorAt(1, bottom);
-        p.setPen(QPen(style::kBorder, 1));
-        p.setBrush(shade);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    }
-};
 
 RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, parent) {
     setFixedSize(800, 600);
@@ -125,71 +70,8 @@ RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
     abort_->setFocusPolicy(Qt::NoFocus);  // Space belongs to the strip
     abort_->hide();
 
-    panel_ = new RacePanel(this);
-    panel_->setObjectName(QStringLiteral("Tulos"));
-    panel_->setGeometry(kResultPanel);
-    auto* heading = new QLabel(QStringLiteral("Kilpailun lopputulos"), panel_);
-    heading->setGeometry(kHeading);
-    heading->setFont(style::Font(17, true));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setProperty("role", QStringLiteral("figure"));
-
-    winner_ = new QLabel(panel_);
-    winner_->setObjectName(QStringLiteral("Voittaja"));
-    winner_->setGeometry(kWinner);
-    winner_->setFont(style::Font(18, true));
-    winner_->setAlignment(Qt::AlignCenter);
-    winner_->setWordWrap(true);
-    winner_->setStyleSheet(WinnerSheet(winnerColour_));
-
-    const QFont captionFont = MonoFont(false);
-    const QFontMetrics metrics(captionFont);
-    for (int i = 0; i < static_cast<int>(kResultRows.size()); ++i) {
-        const QString caption = QString::fromUtf8(kResultRows[i].Caption);
-        const int y = kRowsY + i * kRowStep;
-        auto* label = new QLabel(caption, panel_);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(captionFont);
-        label->setGeometry(kPanelMargin, y, metrics.horizontalAdvance(caption) + 2, kRowHeight);
-
-        // The figure fills the blanks between the colon and the unit word.
-        const int gapStart = metrics.horizontalAdvance(caption.left(caption.indexOf(QLatin1Char(':')) + 1));
-        auto* value = new QLabel(panel_);
-        value->setTextFormat(Qt::PlainText);
-        value->setFont(MonoFont(true));
-        value->setProperty("role", QStringLiteral("figure"));
-        if (kResultRows[i].Unit) {
-            const int unitAt = caption.lastIndexOf(QString::fromUtf8(kResultRows[i].Unit));
-            const int gapEnd = metrics.horizontalAdvance(caption.left(unitAt - 1));
-            value->setGeometry(kPanelMargin + gapStart, y, gapEnd - gapStart, kRowHeight);
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        } else {
-            const int x = kPanelMargin + gapStart + metrics.horizontalAdvance(QLatin1Char(' '));
-            value->setGeometry(x, y, kResultPanel.width() - kPanelMargin - x, kRowHeight);
-            value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        values_[i] = value;
-    }
-    values_[0]->setObjectName(QStringLiteral("Loppuaika"));
-    values_[1]->setObjectName(QStringLiteral("Palkinto"));
-    values_[2]->setObjectName(QStringLiteral("Reaktio"));
-    values_[3]->setObjectName(QStringLiteral("Huippunopeus"));
-
-    auto* problems = new QLabel(QStringLiteral("Ongelmat:"), panel_);
-    problems->setTextFormat(Qt::PlainText);
-    problems->setFont(captionFont);
-    problems->setGeometry(kProblemsCaption);
-    breakdowns_ = new QListWidget(panel_);
-    breakdowns_->setObjectName(QStringLiteral("Rikki"));
-    breakdowns_->setGeometry(kProblems);
-    breakdowns_->setFont(style::Font(12));
-    breakdowns_->setFocusPolicy(Qt::NoFocus);
-
-    close_ = AddButton(panel_, QStringLiteral("Sulje"), kCloseButton);
-    close_->setAutoDefault(true);  // Enter closes as well as Space
-    close_->setStyleSheet(QStringLiteral("QPushButton:focus { border-color: #f5a623; }"));
-    connect(close_, &QPushButton::clicked, this, Act([this] { game_.Race().Close(); }));
-    panel_->hide();
+    panel_ = new ResultBoard(this, kResultPanel, kResultRows);
+    connect(panel_->CloseButton(), &QPushButton::clicked, this, Act([this] { game_.Race().Close(); }));
 
     const QuarterMileRaceState& race = game_.Race().State();
     startTimer_ = &BindTimer(race.StartTimer, [this] {
@@ -214,6 +96,15 @@ RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
 }
 
 QWidget* RaceScreen::ResultPanel() const { return panel_; }
+QLabel* RaceScreen::WinnerLabel() const { return panel_->Winner(); }
+QLabel* RaceScreen::TimeLabel() const { return panel_->Figure(0); }
+QLabel* RaceScreen::PrizeLabel() const { return panel_->Figure(1); }
+QLabel* RaceScreen::ReactionLabel() const { return panel_->Figure(2); }
+QLabel* RaceScreen::TopSpeedLabel() const { return panel_->Figure(3); }
+QLabel* RaceScreen::RecordTimeLabel() const { return panel_->Figure(4); }
+QLabel* RaceScreen::RecordSpeedLabel() const { return panel_->Figure(5); }
+QListWidget* RaceScreen::BreakdownList() const { return panel_->Breakdowns(); }
+QPushButton* RaceScreen::CloseButton() const { return panel_->CloseButton(); }
 
 RaceScreen::CardHeadingLayout RaceScreen::LayOutCardHeading(const QString& heading) {
     // One line when it fits the card; otherwise each part of it ("Divisioona
@@ -311,7 +202,7 @@ void RaceScreen::Sync() {
         FillResult();
         if (!resultShowing_) {
             panel_->raise();
-            close_->setFocus();
+            panel_->CloseButton()->setFocus();
         }
     } else if (resultShowing_) {
         strip_->setFocus();
@@ -321,22 +212,8 @@ void RaceScreen::Sync() {
 
 void RaceScreen::FillResult() {
     const RaceResultPanel& r = game_.Race().State().Result;
-    SetText(winner_, QString::fromStdString(r.Winner));
-    if (r.WinnerColour != winnerColour_) {
-        winnerColour_ = r.WinnerColour;
-        winner_->setStyleSheet(WinnerSheet(winnerColour_));
-    }
-    const std::array<const std::string*, 6> figures = {&r.Time,     &r.Prize,      &r.Reaction,
-                                                       &r.TopSpeed, &r.RecordTime, &r.RecordSpeed};
-    for (int i = 0; i < static_cast<int>(figures.size()); ++i) SetText(values_[i], QString::fromStdString(*figures[i]));
-
-    bool same = breakdowns_->count() == static_cast<int>(r.Breakdowns.size());
-    for (int i = 0; same && i < breakdowns_->count(); ++i)
-        same = breakdowns_->item(i)->text() == QString::fromStdString(r.Breakdowns[i]);
-    if (!same) {
-        breakdowns_->clear();
-        for (const auto& line : r.Breakdowns) breakdowns_->addItem(QString::fromStdString(line));
-    }
+    panel_->Fill(r.Winner, r.WinnerColour, {&r.Time, &r.Prize, &r.Reaction, &r.TopSpeed, &r.RecordTime, &r.RecordSpeed},
+                 r.Breakdowns);
 }
 
 void RaceScreen::DrawNeedle(QPainter& p, int revs) const {

@@ -20,7 +20,7 @@
 namespace kirivo::ui {
 
 class StripView;
-class RacePanel;
+class ResultBoard;
 
 class RaceScreen : public GameScreen {
     Q_OBJECT
@@ -31,15 +31,15 @@ public:
 
     StripView* Strip() const { return strip_; }
     QWidget* ResultPanel() const;
-    QLabel* WinnerLabel() const { return winner_; }
-    QLabel* TimeLabel() const { return values_[0]; }
-    QLabel* PrizeLabel() const { return values_[1]; }
-    QLabel* ReactionLabel() const { return values_[2]; }
-    QLabel* TopSpeedLabel() const { return values_[3]; }
-    QLabel* RecordTimeLabel() const { return values_[4]; }
-    QLabel* RecordSpeedLabel() const { return values_[5]; }
-    QListWidget* BreakdownList() const { return breakdowns_; }
-    QPushButton* CloseButton() const { return close_; }
+    QLabel* WinnerLabel() const;
+    QLabel* TimeLabel() const;
+    QLabel* PrizeLabel() const;
+    QLabel* ReactionLabel() const;
+    QLabel* TopSpeedLabel() const;
+    QLabel* RecordTimeLabel() const;
+    QLabel* RecordSpeedLabel() const;
+    QListWidget* BreakdownList() const;
+    QPushButton* CloseButton() const;
     QPushButton* AbortButton() const { return abort_; }
     QTimer& StartTimer() { return startTimer_->Timer(); }
     QTimer& RunTimer() { return runTimer_->Timer(); }
@@ -95,12 +95,7 @@ private:
 
     StripView* strip_ = nullptr;
     QPushButton* abort_ = nullptr;
-    RacePanel* panel_ = nullptr;
-    QLabel* winner_ = nullptr;
-    LabelColour winnerColour_ = LabelColour::Normal;
-    std::array<QLabel*, 6> values_{};
-    QListWidget* breakdowns_ = nullptr;
-    QPushButton* close_ = nullptr;
+    ResultBoard* panel_ = nullptr;
 
     TimerBinding* startTimer_ = nullptr;  // the lights
     TimerBinding* runTimer_ = nullptr;    // the run

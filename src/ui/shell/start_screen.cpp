@@ -301,10 +301,8 @@ StartScreen::StartScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     open_ = AddActionButton(QStringLiteral("Avaa tilanne"), kOpenButton, [this] { game_.StartScreen().OpenSaves(); },
                             "AvaaTilanne");
     info_ = AddActionButton(QStringLiteral("Info"), kInfoButton, [this] { game_.StartScreen().Info(); }, "Info");
-    // The intro animation is not in the game yet; the button says so rather than doing something else.
-    intro_ = AddButton(this, QStringLiteral("Intro"), kIntroButton, "Intro");
-    intro_->setEnabled(false);
-    intro_->setToolTip(QStringLiteral("Intro tulee myöhemmin."));
+    intro_ = AddActionButton(QStringLiteral("Intro"), kIntroButton, [this] { game_.StartScreen().ShowIntro(); },
+                             "Intro");
 
     // The warning and credits at the left, the note on sharing and brand names at the right.
     const QRect notes = kNotesPanel.adjusted(kNotesInset, 12, -kNotesInset, -12);
@@ -318,7 +316,7 @@ StartScreen::StartScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     sharing->setWordWrap(true);
     sharing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    controls_ = {name_, levelBar_, yearList_, musicBox_, effectsBox_, start_, open_, info_};
+    controls_ = {name_, levelBar_, yearList_, musicBox_, effectsBox_, start_, open_, info_, intro_};
 
     // The loading panel lies over everything and is shown only while a career is set up.
     loadingPanel_ = new LoadingPicture(pictures_.Get(QStringLiteral("kuvat/ladataan.jpg"), kLoadingPanel.size()), this);

@@ -16,5 +16,11 @@ QImage SponsorWall();
 QImage Magazine();
 // The betting screen: deep red velvet with quilting and a few gold glints.
 QImage BettingVelvet();
+// The betting coupon: a printed slip on the velvet, its stub with the matches
+// parted from the stake and buttons by a perforation.
+QImage BettingCoupon();
+// The coupon's settlement form: the stub alone, torn off, on a narrow strip of
+// the velvet (betting_layout's kNarrowForm).
+QImage BettingSettlement();
 
 }  // namespace assetgen::art::backdrop

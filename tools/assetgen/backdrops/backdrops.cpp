@@ -13,6 +13,8 @@ bool MakeBackdropPictures(const std::filesystem::path& dir) {
     ok = paint::Save(Magazine(), dir / "lehti.jpg", 92) && ok;
     ok = MakeMagazinePictures(dir) && ok;
     ok = paint::Save(BettingVelvet(), dir / "punatausta.jpg", 92) && ok;
+    ok = paint::Save(BettingCoupon(), dir / "veikkaus.jpg", 92) && ok;
+    ok = paint::Save(BettingSettlement(), dir / "veikkaus_tulos.jpg", 92) && ok;
     return ok;
 }
 

@@ -40,6 +40,9 @@ enum class Trophy {
 };
 // A 56 x 72 trophy standing on the bottom edge of the picture.
 QImage TrophyPicture(Trophy which);
+// The same trophy painted `scale` times larger, for pictures where it is the
+// main thing (the globe of the world trophy is only enlarged).
+QImage TrophyPicture(Trophy which, int scale);
 
 // The dealer page (800 x 600): the lot with a parking bay per car, the title
 // strip and the counter.

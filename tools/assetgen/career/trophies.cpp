@@ -784,4 +784,29 @@ QImage TrophyPicture(Trophy which) {
     return img;
 }
 
+QImage TrophyPicture(Trophy which, int scale) {
+    if (scale <= 1) return TrophyPicture(which);
+    // The globe is textured pixel by pixel at the shelf's size.
+    if (which == Trophy::World)
+        return TrophyPicture(which).scaled(56 * scale, 72 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage img = Canvas(56 * scale, 72 * scale);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    switch (which) {
+        case Trophy::QuarterMile: QuarterMile(p); break;
+        case Trophy::Kilometre: Kilometre(p); break;
+        case Trophy::TopFuel: TopFuel(p); break;
+        case Trophy::Cup: CupTrophy(p); break;
+        case Trophy::SmallCar: SmallCar(p); break;
+        case Trophy::Historic: Historic(p); break;
+        case Trophy::RearDrive: RearDrive(p); break;
+        case Trophy::FrontDrive: FrontDrive(p); break;
+        case Trophy::NoTurbo: NoTurbo(p); break;
+        case Trophy::World: break;
+    }
+    return img;
+}
+
 }  // namespace assetgen::art

@@ -7,15 +7,18 @@
 namespace assetgen {
 
 // tietausta_1..6.jpg, tie.jpg, taulukko.jpg, the lights, the things on the
-// road, the dashboard, autot/ylhaalta/ and tarrat/.
+// road, the dashboard, autot/ylhaalta/, tarrat/ and pitka/ (the 1000 m road).
 bool MakeRacePictures(const std::filesystem::path& dir);
 // tekniikka.jpg, osat/, säädöt.jpg, konehuone.jpg and alusta/.
 bool MakeTuningPictures(const std::filesystem::path& dir);
 // sinitausta.jpg, ladataan.jpg, tilanne.jpg, kunniataulu.jpg, ruutulippu.jpg.
 bool MakeCareerScreenPictures(const std::filesystem::path& dir);
-// maailma.jpg, spontausta.jpg, lehti.jpg, punatausta.jpg.
+// maailma.jpg, spontausta.jpg, lehti.jpg, punatausta.jpg,
+// veikkaus.jpg, veikkaus_tulos.jpg.
 bool MakeBackdropPictures(const std::filesystem::path& dir);
 // sponsorit/ (the sponsors' logos), tankki.png, tankki_tyhja.png, nos.png.
 bool MakeSponsorPictures(const std::filesystem::path& dir);
+// The intro's anim/ folder (given as `animDir`): the slides, pikku1..28.jpg, loppu.jpg.
+bool MakeIntroPictures(const std::filesystem::path& animDir);
 
 }  // namespace assetgen

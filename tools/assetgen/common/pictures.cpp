@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "career/car_editor_art.h"
 #include "career/career_art.h"
 #include "cars/car_art.h"
 #include "cars/car_catalogue.h"
@@ -74,11 +75,13 @@ bool MakePictures(const std::filesystem::path& gameDir) {
         ok = paint::Save(art::CarPicture(car.Key, kirivo::ui::dealer_layout::kCarPicture), thumbDir / (key + ".png")) && ok;
     }
     ok = paint::Save(art::DealerBackground(), dir / "asfaltti.jpg") && ok;
+    ok = art::MakeCarEditorPictures(dir) && ok;
     ok = MakeRacePictures(dir) && ok;
     ok = MakeTuningPictures(dir) && ok;
     ok = MakeCareerScreenPictures(dir) && ok;
     ok = MakeBackdropPictures(dir) && ok;
     ok = MakeSponsorPictures(dir) && ok;
+    ok = MakeIntroPictures(gameDir / "anim") && ok;
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include "common/paint.h"
 #include "common/picture_groups.h"
 #include "race/race_art.h"
+#include "race/long_road_art.h"
 
 namespace assetgen {
 
@@ -46,6 +47,14 @@ bool MakeRacePictures(const std::filesystem::path& dir) {
 
     for (int i = 1; i <= art::kStickerCount; ++i)
         ok = paint::Save(art::SponsorSticker(i), stickerDir / ("tarra" + std::to_string(i) + ".png")) && ok;
+
+    // The 1000 m race: the road's nine frames, the board and the screen around them.
+    const std::filesystem::path longDir = dir / "pitka";
+    if (!MakeFolder(longDir)) return false;
+    for (int frame = 1; frame <= 9; ++frame)
+        ok = paint::Save(art::LongRoadFrame(frame), longDir / ("t" + std::to_string(frame) + ".jpg")) && ok;
+    ok = paint::Save(art::AdvertBoardPicture(), longDir / "mainos.png") && ok;
+    ok = paint::Save(art::LongRaceBackground(), longDir / "tausta.jpg") && ok;
     return ok;
 }
 
