@@ -8,10 +8,7 @@ namespace kirivo {
 class News {
 public:
     void Post(std::string text) { text_ = std::move(text); }
-    // Nothing in the magazine until the next piece is posted.
-    void Clear() { text_.clear(); }
     const std::string& Latest() const { return text_; }
-    bool Empty() const { return text_.empty(); }
 
 private:
     std::string text_;

@@ -51,17 +51,8 @@ OwnCarEditorScreen::OwnCarEditorScreen(const ScreenKit& kit, QWidget* parent) : 
     body_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     AddLabel(this, Text(kBodyFilesText), kFilesCaption, 15, true);
-    files_ = new QListWidget(this);
-    files_->setGeometry(kFileList);
-    files_->setFont(style::Font(14));
-    files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only a click chooses a body, so the keyboard must not move the selection.
-    files_->setFocusPolicy(Qt::NoFocus);
-    files_->setCursor(Qt::PointingHandCursor);
-    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = files_->row(item);
-        if (row >= 0 && row < static_cast<int>(listed_.size()))
-            game_.OwnCarEditor().ChooseBody(listed_[static_cast<std::size_t>(row)]);
+    files_ = new FileNameList(this, kFileList, 14, [this](const std::string& name) {
+        game_.OwnCarEditor().ChooseBody(name);
         Changed();
     });
     AddLabel(this, QStringLiteral("Valittu:"), kChosenCaption, 13, true, "caption");
@@ -111,19 +102,8 @@ void OwnCarEditorScreen::Sync() {
 
     std::vector<std::string> names;
     for (const ListedFile& f : s.BodyFiles) names.push_back(f.Name);
-    if (names != listed_) {
-        listed_ = std::move(names);
-        const QSignalBlocker block(files_);
-        files_->clear();
-        for (const auto& name : listed_) files_->addItem(Text(name));
-    }
     // The list's mark stays on the body on the board, also when a click found no picture.
-    const QSignalBlocker block(files_);
-    int chosenRow = -1;
-    for (std::size_t i = 0; i < listed_.size(); ++i)
-        if (listed_[i] == s.ChosenFile) chosenRow = static_cast<int>(i);
-    if (files_->currentRow() != chosenRow) files_->setCurrentRow(chosenRow);
-    if (chosenRow < 0) files_->clearSelection();
+    files_->Show(std::move(names), s.ChosenFile);
     SetText(chosen_, Text(s.ChosenFile));
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "cars/own_car_editor.h"
+#include "ui/file_name_list.h"
 #include "ui/game_screen.h"
 
 namespace kirivo::ui {
@@ -49,8 +50,7 @@ private:
     QLabel* price_ = nullptr;
     QLabel* body_ = nullptr;
     std::uint64_t bodyShown_ = 0;  // the painted body on the board, by its reading
-    QListWidget* files_ = nullptr;
-    std::vector<std::string> listed_;
+    FileNameList* files_ = nullptr;
     QLineEdit* chosen_ = nullptr;
     QPushButton* putOnSale_ = nullptr;
     QPushButton* back_ = nullptr;

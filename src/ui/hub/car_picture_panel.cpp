@@ -38,17 +38,8 @@ CarPicturePanel::CarPicturePanel(const ScreenKit& kit, QWidget* parent) : GameSc
     makeBmp_ = AddActionButton(Text(kMakeBmpText), kMakeBmpButton,
                                [this, &files] { files.MakeBmpFile(FromImage(HubCarPicture())); });
 
-    files_ = new QListWidget(this);
-    files_->setGeometry(kFileList);
-    files_->setFont(style::Font(13));
-    files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only a click chooses a file, so the keyboard must not move the selection.
-    files_->setFocusPolicy(Qt::NoFocus);
-    files_->setCursor(Qt::PointingHandCursor);
-    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = files_->row(item);
-        if (row >= 0 && row < static_cast<int>(listed_.size()))
-            game_.CarPictureFiles().Choose(listed_[static_cast<std::size_t>(row)]);
+    files_ = new FileNameList(this, kFileList, 13, [this](const std::string& name) {
+        game_.CarPictureFiles().Choose(name);
         Changed();
     });
 
@@ -73,20 +64,8 @@ void CarPicturePanel::Sync() {
 
     std::vector<std::string> names;
     for (const ListedFile& f : s.Files) names.push_back(f.Name);
-    if (names != listed_) {
-        listed_ = std::move(names);
-        const QSignalBlocker block(files_);
-        files_->clear();
-        for (const auto& name : listed_) files_->addItem(Text(name));
-    }
     // The mark stays on the file in the preview, also when a click found no picture.
-    const std::string previewed = s.Preview ? s.Preview->FileName : std::string();
-    int row = -1;
-    for (std::size_t i = 0; i < listed_.size(); ++i)
-        if (listed_[i] == previewed) row = static_cast<int>(i);
-    const QSignalBlocker block(files_);
-    if (files_->currentRow() != row) files_->setCurrentRow(row);
-    if (row < 0) files_->clearSelection();
+    files_->Show(std::move(names), s.Preview ? s.Preview->FileName : std::string());
 
     const std::uint64_t shown = s.Preview ? s.Preview->Serial : 0;
     if (shown != previewShown_) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/file_name_list.h"
 #include "ui/game_screen.h"
 
 namespace kirivo::ui {
@@ -37,8 +38,7 @@ private:
 
     QPixmap background_;
     QLineEdit* name_ = nullptr;
-    QListWidget* files_ = nullptr;
-    std::vector<std::string> listed_;
+    FileNameList* files_ = nullptr;
     QLabel* preview_ = nullptr;
     std::uint64_t previewShown_ = 0;
     QPushButton* makeBmp_ = nullptr;

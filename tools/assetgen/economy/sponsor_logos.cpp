@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/paint.h"
+#include "common/sponsor_brands.h"
 #include "economy/sponsor_art.h"
 #include "ui/economy/sponsor_layout.h"
 
@@ -22,7 +23,7 @@ constexpr double kW = kirivo::ui::sponsor_layout::kLogoLarge.width();
 constexpr double kH = kirivo::ui::sponsor_layout::kLogoLarge.height();
 constexpr int kSS = 3;
 
-enum class Shape { Oval, Rect, Round, Pill, Shield, Slant, Hexagon, Badge };
+using Shape = BrandShape;
 
 // What stands beside or behind the name.
 enum class Mark {
@@ -31,47 +32,41 @@ enum class Mark {
     Wreath,
 };
 
-struct Brand {
-    const char* big;    // the name, or its first line
-    const char* small;  // a second, smaller line; empty for none
-    bool smallFirst;    // the small line is a kicker above the name, not a tag below it
-    Shape shape;
-    QRgb back, back2, text, trim;
-    bool serif, italic;
+// A sponsor's brand with the mark its logo carries.
+struct Brand : SponsorBrand {
     Mark mark;
 };
 
-// One row per sponsor in the sticker order: name, second line, which line
-// comes first, shape, ground top and bottom, letters, trim, serif, italic, mark.
-const Brand kBrands[] = {
-    {"Esso", "", false, Shape::Oval, 0x1b3f8c, 0x0e2458, 0xffffff, 0xd8261c, false, true, Mark::None},
-    {"NESTE", "", false, Shape::Shield, 0x2a8a3e, 0x145224, 0xffffff, 0xf5c518, false, false, Mark::Flame},
-    {"Tikkurila", "", false, Shape::Round, 0xf4f2ea, 0xcfcabb, 0x1c3470, 0x1c3470, false, false, Mark::PaintDrops},
-    {"Finnair", "", false, Shape::Round, 0xffffff, 0xdfe6f0, 0x0a3a8a, 0x3a7ad8, false, false, Mark::Swoosh},
-    {"SONY", "", false, Shape::Rect, 0x1a1a1c, 0x050506, 0xf2f2f2, 0x8a8e96, false, false, Mark::SilverRule},
-    {"DEFA", "", false, Shape::Slant, 0xf5c518, 0xd89a0c, 0x141414, 0x141414, false, true, Mark::Bolt},
-    {"VEGA", "CERWIN", true, Shape::Badge, 0x141416, 0x050506, 0xf04a1c, 0xf2f2f2, false, true, Mark::Cone},
-    {"Hi-Fi", "CLUBI", false, Shape::Pill, 0x6a2a9a, 0x3a1260, 0xffffff, 0xf5a623, false, true, Mark::Equaliser},
-    {"PIONEER", "", false, Shape::Rect, 0x2a2c32, 0x101114, 0xffffff, 0xd8261c, true, false, Mark::CornerTriangle},
-    {"V8", "MAGAZINE", false, Shape::Round, 0xf4f4f0, 0xd0d0c8, 0xc81e1e, 0x141414, false, true, Mark::Chequers},
-    {"NOKIA", "", false, Shape::Round, 0x1048b0, 0x082a70, 0xffffff, 0x9ac0ff, false, false, Mark::Wave},
-    {"Valvoline", "", false, Shape::Shield, 0xffffff, 0xd8dde6, 0x143a8c, 0xd8261c, false, true, Mark::Vee},
-    {"L&M", "", false, Shape::Rect, 0xd8261c, 0x9a140e, 0xffffff, 0xf2e8c8, true, false, Mark::SplitGround},
-    {"KOFF", "", false, Shape::Oval, 0x1e5a34, 0x0c3018, 0xf5c74a, 0xf5c74a, true, false, Mark::Stars},
-    {"elf", "", false, Shape::Hexagon, 0x1a4ab8, 0x0a2470, 0xffffff, 0xe8412c, false, true, Mark::Slash},
-    {"JBL", "", false, Shape::Rect, 0xff7a10, 0xd0500a, 0x141414, 0x141414, false, false, Mark::Exclaim},
-    {"CHAMPION", "", false, Shape::Badge, 0xd8261c, 0x8a1008, 0xffffff, 0x141414, false, false, Mark::BowTie},
-    {"OLVI", "CXX", false, Shape::Oval, 0x14285a, 0x08142e, 0xf0c040, 0xf0c040, true, false, Mark::Laurels},
-    {"OSASET", "", false, Shape::Round, 0xf5a623, 0xc87a10, 0x141414, 0x3a2a10, false, false, Mark::Cog},
-    {"CAMEL", "", false, Shape::Rect, 0xe8c878, 0xc8a050, 0x4a2a10, 0x4a2a10, true, false, Mark::Dunes},
-    {"N.B.K", "", false, Shape::Hexagon, 0xc8ccd4, 0x8a909c, 0x141414, 0x3a3e48, false, false, Mark::Rivets},
-    {"Taffel", "", false, Shape::Oval, 0xd8261c, 0x901008, 0xffe040, 0xffe040, false, true, Mark::CrispWave},
-    {"West", "", false, Shape::Slant, 0xffffff, 0xdadde2, 0xd8261c, 0x5a5e68, false, false, Mark::Underline},
-    {"Marlboro", "", false, Shape::Rect, 0x141416, 0x050506, 0xffffff, 0xd8261c, true, false, Mark::Roof},
-    {"Carlsberg", "BEER", false, Shape::Round, 0x1e7a3a, 0x0e4a20, 0xffffff, 0xe8e0c8, true, true, Mark::Crown},
-    {"MESTARI", "", false, Shape::Badge, 0x18191c, 0x050506, 0xf5a623, 0xf5a623, false, false, Mark::Wreath},
+// The mark of each sponsor's logo, in the sponsors' order.
+constexpr Mark kMarks[] = {
+    Mark::None,
+    Mark::Flame,
+    Mark::PaintDrops,
+    Mark::Swoosh,
+    Mark::SilverRule,
+    Mark::Bolt,
+    Mark::Cone,
+    Mark::Equaliser,
+    Mark::CornerTriangle,
+    Mark::Chequers,
+    Mark::Wave,
+    Mark::Vee,
+    Mark::SplitGround,
+    Mark::Stars,
+    Mark::Slash,
+    Mark::Exclaim,
+    Mark::BowTie,
+    Mark::Laurels,
+    Mark::Cog,
+    Mark::Dunes,
+    Mark::Rivets,
+    Mark::CrispWave,
+    Mark::Underline,
+    Mark::Roof,
+    Mark::Crown,
+    Mark::Wreath,
 };
-static_assert(std::size(kBrands) == kLogoCount, "one logo per sponsor");
+static_assert(std::size(kMarks) == kLogoCount && kLogoCount == kSponsorBrandCount, "one logo per sponsor");
 
 // The plate, with room round it for its shadow.
 const QRectF kPlate(7, 6, kW - 14, kH - 15);
@@ -93,6 +88,7 @@ QPainterPath ShapePath(Shape shape, const QRectF& r) {
         path.addEllipse(r);
         break;
     case Shape::Rect:
+    case Shape::Banner:  // a sticker's shape only; a plate stays a plate
         path.addRoundedRect(r, 4, 4);
         break;
     case Shape::Round:
@@ -521,7 +517,7 @@ QRectF PaintMark(QPainter& p, const Brand& b, const QRectF& r, const QPainterPat
 QImage Logo(int number) {
     const int w = static_cast<int>(kW), h = static_cast<int>(kH);
     if (number < 1 || number > kLogoCount) return Canvas(w, h);
-    const Brand& b = kBrands[number - 1];
+    const Brand b{kSponsorBrands[number - 1], kMarks[number - 1]};
     const QColor back = QColor::fromRgb(b.back), back2 = QColor::fromRgb(b.back2);
     const QColor trim = QColor::fromRgb(b.trim);
     const QRectF r = kPlate;

@@ -412,33 +412,6 @@ QImage AdvertBoardPicture() {
 
 namespace {
 
-// A recess in the panel for a read-out, darker than the panel and lit from above.
-void DrawWell(QPainter& p, const QRectF& r, qreal radius = 6) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, QColor(0x07, 0x08, 0x0b));
-    fill.setColorAt(1.0, QColor(0x12, 0x15, 0x1c));
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(box, radius, radius);
-    QPainterPath clip;
-    clip.addRoundedRect(box, radius, radius);
-    p.setClipPath(clip);
-    QLinearGradient inner(0, r.top(), 0, r.top() + 10);
-    inner.setColorAt(0.0, QColor(0, 0, 0, 170));
-    inner.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillRect(r, inner);
-    p.setClipping(false);
-    p.setPen(QPen(QColor(0x05, 0x06, 0x08), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(box, radius, radius);
-    p.setPen(QPen(QColor(255, 255, 255, 30), 1));
-    p.drawLine(QPointF(r.left() + radius, r.bottom() + 0.5), QPointF(r.right() - radius, r.bottom() + 0.5));
-    p.restore();
-}
-
 // A column beside the road: dark brushed metal, a lit edge towards the road.
 void PaintColumn(QImage& img, const QRect& area, bool roadOnRight, uint32_t seed) {
     {

@@ -80,3 +80,14 @@ inline QPainterPath TextPath(const QString& text, const QFont& font, QPointF cen
 }
 
 }  // namespace assetgen::art::race
+
+class QPainter;
+class QRectF;
+
+namespace assetgen::art::race {
+
+// A recess let into a surface: darker than the panels, lit from above, so a
+// read-out or a picture put into it looks set in.
+void DrawWell(QPainter& p, const QRectF& r, double radius = 6);
+
+}  // namespace assetgen::art::race

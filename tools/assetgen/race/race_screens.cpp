@@ -14,13 +14,7 @@ namespace assetgen::art {
 using namespace paint;
 using namespace race;
 
-namespace {
-
-constexpr int kW = 800, kH = 600;
-
-// A recess let into a surface: darker than the panels, lit from above, so a
-// picture put into it looks set in.
-void DrawWell(QPainter& p, const QRectF& r, qreal radius = 6) {
+void race::DrawWell(QPainter& p, const QRectF& r, double radius) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = r.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -46,6 +40,10 @@ void DrawWell(QPainter& p, const QRectF& r, qreal radius = 6) {
     p.drawLine(QPointF(r.left() + radius, r.bottom() + 0.5), QPointF(r.right() - radius, r.bottom() + 0.5));
     p.restore();
 }
+
+namespace {
+
+constexpr int kW = 800, kH = 600;
 
 // Carbon-fibre weave: the dashboard's surface.
 void CarbonWeave(QImage& img, QRect area, float amount) {

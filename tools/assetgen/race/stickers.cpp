@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/paint.h"
+#include "common/sponsor_brands.h"
 #include "race/race_art.h"
 
 namespace assetgen::art {
@@ -19,49 +20,13 @@ using namespace paint;
 
 constexpr int kW = 40, kH = 20, kSS = 4;
 
-enum class Shape { Oval, Rect, Round, Pill, Shield, Banner, Slant, Hexagon, Badge };
+using Shape = BrandShape;
+using Sticker = SponsorBrand;
 
-struct Sticker {
-    const char* big;    // the name, or its first line
-    const char* small;  // a second, smaller line; empty for none
-    bool smallFirst;    // the small line is a kicker above the name, not a tag below it
-    Shape shape;
-    QRgb back, back2, text, trim;
-    bool serif, italic;
-    int size;  // the big line's pixel size before it is fitted
-};
-
-// One row per sponsor, in the sponsors' order: name, second line, which
-// line comes first, shape, ground top and bottom, letters, trim, serif, italic, size.
-const Sticker kStickers[] = {
-    {"Esso", "", false, Shape::Oval, 0x1b3f8c, 0x0e2458, 0xffffff, 0xd8261c, false, true, 11},
-    {"NESTE", "", false, Shape::Shield, 0x2a8a3e, 0x145224, 0xffffff, 0xf5c518, false, false, 9},
-    {"Tikkurila", "", false, Shape::Round, 0xf4f2ea, 0xcfcabb, 0x1c3470, 0x1c3470, false, false, 9},
-    {"Finnair", "", false, Shape::Round, 0xffffff, 0xdfe6f0, 0x0a3a8a, 0x3a7ad8, false, false, 10},
-    {"SONY", "", false, Shape::Rect, 0x1a1a1c, 0x050506, 0xf2f2f2, 0x8a8e96, false, false, 10},
-    {"DEFA", "", false, Shape::Slant, 0xf5c518, 0xd89a0c, 0x141414, 0x141414, false, true, 11},
-    {"VEGA", "CERWIN", true, Shape::Badge, 0x141416, 0x050506, 0xf04a1c, 0xf2f2f2, false, true, 9},
-    {"Hi-Fi", "CLUBI", false, Shape::Pill, 0x6a2a9a, 0x3a1260, 0xffffff, 0xf5a623, false, true, 9},
-    {"PIONEER", "", false, Shape::Rect, 0x2a2c32, 0x101114, 0xffffff, 0xd8261c, true, false, 8},
-    {"V8", "MAGAZINE", false, Shape::Round, 0xf4f4f0, 0xd0d0c8, 0xc81e1e, 0x141414, false, true, 10},
-    {"NOKIA", "", false, Shape::Round, 0x1048b0, 0x082a70, 0xffffff, 0x9ac0ff, false, false, 9},
-    {"Valvoline", "", false, Shape::Shield, 0xffffff, 0xd8dde6, 0x143a8c, 0xd8261c, false, true, 8},
-    {"L&M", "", false, Shape::Rect, 0xd8261c, 0x9a140e, 0xffffff, 0xf2e8c8, true, false, 11},
-    {"KOFF", "", false, Shape::Oval, 0x1e5a34, 0x0c3018, 0xf5c74a, 0xf5c74a, true, false, 10},
-    {"elf", "", false, Shape::Hexagon, 0x1a4ab8, 0x0a2470, 0xffffff, 0xe8412c, false, true, 12},
-    {"JBL", "", false, Shape::Rect, 0xff7a10, 0xd0500a, 0x141414, 0x141414, false, false, 12},
-    {"CHAMPION", "", false, Shape::Badge, 0xd8261c, 0x8a1008, 0xffffff, 0x141414, false, false, 8},
-    {"OLVI", "CXX", false, Shape::Oval, 0x14285a, 0x08142e, 0xf0c040, 0xf0c040, true, false, 9},
-    {"OSASET", "", false, Shape::Round, 0xf5a623, 0xc87a10, 0x141414, 0x3a2a10, false, false, 9},
-    {"CAMEL", "", false, Shape::Rect, 0xe8c878, 0xc8a050, 0x4a2a10, 0x4a2a10, true, false, 10},
-    {"N.B.K", "", false, Shape::Hexagon, 0xc8ccd4, 0x8a909c, 0x141414, 0x3a3e48, false, false, 10},
-    {"Taffel", "", false, Shape::Oval, 0xd8261c, 0x901008, 0xffe040, 0xffe040, false, true, 10},
-    {"West", "", false, Shape::Slant, 0xffffff, 0xdadde2, 0xd8261c, 0x5a5e68, false, false, 11},
-    {"Marlboro", "", false, Shape::Rect, 0x141416, 0x050506, 0xffffff, 0xd8261c, true, false, 9},
-    {"Carlsberg", "BEER", false, Shape::Round, 0x1e7a3a, 0x0e4a20, 0xffffff, 0xe8e0c8, true, true, 9},
-    {"MESTARI", "", false, Shape::Badge, 0x18191c, 0x050506, 0xf5a623, 0xf5a623, false, false, 9},
-};
-static_assert(std::size(kStickers) == kStickerCount, "one sticker per sponsor");
+// The big line's pixel size before it is fitted, by sponsor.
+constexpr int kStickerTextSizes[] = {11, 9, 9, 10, 10, 11, 9, 9, 8, 10, 9, 8, 11, 10, 12, 12, 8, 9, 9, 10, 10, 10, 11, 9, 9, 9};
+static_assert(std::size(kStickerTextSizes) == kStickerCount && kStickerCount == kSponsorBrandCount,
+              "one sticker per sponsor");
 
 QPainterPath ShapePath(Shape shape, const QRectF& r) {
     QPainterPath path;
@@ -171,7 +136,8 @@ QFont Fit(const Sticker& s, const QString& text, int size, double width) {
 
 QImage SponsorSticker(int number) {
     if (number < 1 || number > kStickerCount) return Canvas(kW, kH);
-    const Sticker& s = kStickers[number - 1];
+    const Sticker& s = kSponsorBrands[number - 1];
+    const int textSize = kStickerTextSizes[number - 1];
     const QColor back = QColor::fromRgb(s.back), back2 = QColor::fromRgb(s.back2);
     const QColor text = QColor::fromRgb(s.text), trim = QColor::fromRgb(s.trim);
     const QRectF r(0.8, 1.0, kW - 1.6, kH - 2.0);
@@ -244,7 +210,7 @@ QImage SponsorSticker(int number) {
     const bool lightText = qGray(s.text) > qGray(s.back);
     const QColor halo = lightText ? QColor(0, 0, 0, 120) : QColor(255, 255, 255, 90);
     if (smallText.isEmpty()) {
-        const QFont f = Fit(s, bigText, s.size, width);
+        const QFont f = Fit(s, bigText, textSize, width);
         p.setFont(f);
         const QRectF box(0, number == 13 ? 0 : 0.5, kW, kH - 1);
         p.setPen(halo);
@@ -253,7 +219,7 @@ QImage SponsorSticker(int number) {
         p.drawText(box, Qt::AlignCenter, bigText);
     } else {
         const QFont fs = Fit(s, smallText, 6, width);
-        const QFont fb = Fit(s, bigText, s.size, width);
+        const QFont fb = Fit(s, bigText, textSize, width);
         const bool kicker = s.smallFirst;
         const QRectF top(0, 2.2, kW, 7), bottom(0, 8.2, kW, 10);
         const QRectF nameBox = kicker ? bottom : QRectF(0, 1.6, kW, 11);
