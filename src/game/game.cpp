@@ -15,11 +15,14 @@
 #include "hub/hub.h"
 #include "hub/loan_shark.h"
 #include "hub/workshop.h"
+#include "racing/bracket.h"
+#include "racing/class_competitions.h"
 #include "racing/division_season.h"
 #include "racing/long_race.h"
 #include "racing/long_season.h"
 #include "racing/points_tables.h"
 #include "racing/quarter_mile.h"
+#include "racing/world_tour.h"
 #include "shell/game_sound.h"
 #include "shell/intro.h"
 #include "shell/start_screen.h"
@@ -63,7 +66,10 @@ Game::Game(kirivo::Host& host, kirivo::Random& random, std::filesystem::path gam
       saveDialog_(std::make_unique<kirivo::SaveDialog>(context_)),
       garage_(std::make_unique<kirivo::Garage>(context_)),
       topTen_(std::make_unique<kirivo::TopTen>(context_)),
-      endOfGame_(std::make_unique<kirivo::EndOfGame>(context_)) {
+      endOfGame_(std::make_unique<kirivo::EndOfGame>(context_)),
+      bracket_(std::make_unique<kirivo::Bracket>(context_)),
+      classCompetitions_(std::make_unique<kirivo::ClassCompetitions>(context_)),
+      worldTour_(std::make_unique<kirivo::WorldTour>(context_)) {
     screens_.Show(Screen::Kirivo);
 }
 

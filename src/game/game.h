@@ -13,6 +13,8 @@ namespace kirivo {
 
 class Adjustments;
 class Betting;
+class Bracket;
+class ClassCompetitions;
 class CarPictureFiles;
 class CarExtras;
 class Cheats;
@@ -35,6 +37,7 @@ class Sponsors;
 class StartScreen;
 class TopTen;
 class Workshop;
+class WorldTour;
 
 class Game {
 public:
@@ -77,6 +80,9 @@ public:
     kirivo::Garage& Garage() { return *garage_; }
     kirivo::TopTen& TopTen() { return *topTen_; }
     kirivo::EndOfGame& EndOfGame() { return *endOfGame_; }
+    kirivo::Bracket& Bracket() { return *bracket_; }
+    kirivo::ClassCompetitions& ClassCompetitions() { return *classCompetitions_; }
+    kirivo::WorldTour& WorldTour() { return *worldTour_; }
 
 private:
     std::unique_ptr<CareerState> career_;
@@ -110,6 +116,9 @@ private:
     std::unique_ptr<kirivo::Garage> garage_;
     std::unique_ptr<kirivo::TopTen> topTen_;
     std::unique_ptr<kirivo::EndOfGame> endOfGame_;
+    std::unique_ptr<kirivo::Bracket> bracket_;
+    std::unique_ptr<kirivo::ClassCompetitions> classCompetitions_;
+    std::unique_ptr<kirivo::WorldTour> worldTour_;
 };
 
 }  // namespace kirivo

@@ -27,6 +27,9 @@ enum class Screen : int {
     Alku,       // start screen
     Loppu,      // end of the game
     Topten,     // honour board
+    Cup,        // the knockout bracket of every cup and competition
+    Osa,        // class competitions
+    Maailma,    // the world tour's map
     Count,
 };
 inline constexpr int kScreenCount = static_cast<int>(Screen::Count);
@@ -60,6 +63,9 @@ inline constexpr ScreenInfo kScreenInfo[kScreenCount] = {
     {Screen::Alku, false},
     {Screen::Loppu, false},
     {Screen::Topten, false},
+    {Screen::Cup, false},
+    {Screen::Osa, true},
+    {Screen::Maailma, true},
 };
 
 constexpr bool ScreenInfoInOrder() {

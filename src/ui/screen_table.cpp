@@ -14,9 +14,12 @@
 #include "ui/hub/hub_screen.h"
 #include "ui/hub/loan_shark_panel.h"
 #include "ui/hub/workshop_panel.h"
+#include "ui/racing/bracket_screen.h"
+#include "ui/racing/class_screen.h"
 #include "ui/racing/long_race_screen.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
+#include "ui/racing/world_tour_screen.h"
 #include "ui/shell/intro_screen.h"
 #include "ui/shell/start_screen.h"
 #include "ui/state/end_screen.h"
@@ -46,7 +49,12 @@ constexpr std::array<ScreenEntry, kScreenCount> kTable = {{
     {Screen::Edit, Make<OwnCarEditorScreen>},
     {Screen::Taulukko, Make<PointsTableScreen>},
     {Screen::Tekniikka, Make<PartsShopScreen>},
+    // The world map opens over the class screen, which stays under it.
+    {Screen::Osa, Make<ClassScreen>},
+    {Screen::Maailma, Make<WorldTourScreen>},
     {Screen::Saadot, Make<AdjustmentsScreen>},
+    // The bracket lies under the sponsor screen its "Tankkaa" opens, and under the race of its heats.
+    {Screen::Cup, Make<BracketScreen>},
     {Screen::Spon, Make<SponsorScreen>},
     {Screen::Lehti, Make<MagazineScreen>},
     {Screen::Veikkaus, Make<BettingScreen>},

@@ -26,10 +26,13 @@
 #include "hub/car_picture_files.h"
 #include "hub/loan_shark.h"
 #include "hub/workshop.h"
+#include "racing/bracket.h"
+#include "racing/class_competitions.h"
 #include "racing/division_season.h"
 #include "racing/long_race.h"
 #include "racing/points_tables.h"
 #include "racing/quarter_mile.h"
+#include "racing/world_tour.h"
 #include "shell/game_sound.h"
 // The rules' own start screen and save dialog, not the screens of the same names beside this file.
 #include "game/shell/start_screen.h"
@@ -407,8 +410,48 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
         while (betting.State().Settling) betting.RevealTick();
     }
 
-    // The honour board from the hub.
+    // The cup's bracket with two heats won: the player through to the
+    // semi-final, the other heats of those rounds decided by the coin.
     garage.Close();
+    {
+        Bracket& bracket = game.Bracket();
+        game.Career().TankRoom = 0;
+        bracket.EnterCup();
+        if (!game.Screens().IsVisible(Screen::Cup)) {
+            std::fprintf(stderr, "Cup ei alkanut\n");
+            ok = false;
+        } else {
+            bracket.AfterHeat(true);
+            bracket.AfterHeat(true);
+            canvas.SyncAll();
+            ok = Save(&canvas, outDir, QStringLiteral("cup.png")) && ok;
+            bracket.GiveUp();
+        }
+    }
+
+    // The class competitions with the first class the car belongs in chosen
+    // (the small cars and front drive are won already, from the garage's
+    // picture), then the world map over it with the pointer on Germany.
+    {
+        ClassCompetitions& classes = game.ClassCompetitions();
+        classes.Open();
+        for (int i = 0; i < kClassCount; ++i) {
+            if (classes.State().ClassEnabled[static_cast<std::size_t>(i)] && CarFitsClass(i, game.Career())) {
+                classes.Choose(i);
+                break;
+            }
+        }
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("osa.png")) && ok;
+        game.WorldTour().Open();
+        game.WorldTour().Point(WorldPlace::Saksa);
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("maailma.png")) && ok;
+        game.WorldTour().Close();
+        classes.Close();
+    }
+
+    // The honour board from the hub.
     game.TopTen().Open();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("topten.png")) && ok;

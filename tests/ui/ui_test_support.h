@@ -22,7 +22,9 @@
 namespace kirivo::ui {
 class AdjustmentsScreen;
 class BettingScreen;
+class BracketScreen;
 class CarPicturePanel;
+class ClassScreen;
 class IntroScreen;
 class OwnCarEditorScreen;
 class DealerScreen;
@@ -39,6 +41,7 @@ class SaveDialog;
 class SponsorScreen;
 class StartScreen;
 class TopTenScreen;
+class WorldTourScreen;
 class WorkshopPanel;
 }  // namespace kirivo::ui
 
@@ -97,6 +100,9 @@ struct Canvas {
     ui::LoanSharkPanel* LoanShark() const;
     ui::LongRaceScreen* LongRace() const;
     ui::BettingScreen* Betting() const;
+    ui::BracketScreen* Bracket() const;
+    ui::ClassScreen* Classes() const;
+    ui::WorldTourScreen* WorldTour() const;
     ui::IntroScreen* Intro() const;
     ui::OwnCarEditorScreen* OwnCarEditor() const;
     ui::CarPicturePanel* CarPictures() const;

@@ -22,9 +22,12 @@
 #include "ui/hub/hub_screen.h"
 #include "ui/hub/loan_shark_panel.h"
 #include "ui/hub/workshop_panel.h"
+#include "ui/racing/bracket_screen.h"
+#include "ui/racing/class_screen.h"
 #include "ui/racing/long_race_screen.h"
 #include "ui/racing/points_table_screen.h"
 #include "ui/racing/race_screen.h"
+#include "ui/racing/world_tour_screen.h"
 #include "ui/shell/intro_screen.h"
 #include "ui/shell/start_screen.h"
 #include "ui/state/end_screen.h"
@@ -74,6 +77,9 @@ ui::MagazineScreen* Canvas::Magazine() const { return canvas->Get<ui::MagazineSc
 ui::LoanSharkPanel* Canvas::LoanShark() const { return canvas->Get<ui::LoanSharkPanel>(Screen::Kiskuri); }
 ui::LongRaceScreen* Canvas::LongRace() const { return canvas->Get<ui::LongRaceScreen>(Screen::Pitka); }
 ui::BettingScreen* Canvas::Betting() const { return canvas->Get<ui::BettingScreen>(Screen::Veikkaus); }
+ui::BracketScreen* Canvas::Bracket() const { return canvas->Get<ui::BracketScreen>(Screen::Cup); }
+ui::ClassScreen* Canvas::Classes() const { return canvas->Get<ui::ClassScreen>(Screen::Osa); }
+ui::WorldTourScreen* Canvas::WorldTour() const { return canvas->Get<ui::WorldTourScreen>(Screen::Maailma); }
 ui::IntroScreen* Canvas::Intro() const { return canvas->Get<ui::IntroScreen>(Screen::Anim); }
 ui::OwnCarEditorScreen* Canvas::OwnCarEditor() const { return canvas->Get<ui::OwnCarEditorScreen>(Screen::Edit); }
 ui::CarPicturePanel* Canvas::CarPictures() const { return canvas->Get<ui::CarPicturePanel>(Screen::Editoi); }

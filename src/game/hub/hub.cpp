@@ -11,6 +11,8 @@
 #include "economy/sponsors.h"
 #include "hub/cheats.h"
 #include "hub/loan_shark.h"
+#include "racing/bracket.h"
+#include "racing/class_competitions.h"
 #include "racing/division_season.h"
 #include "racing/long_race.h"
 #include "racing/points_tables.h"
@@ -76,12 +78,8 @@ void Hub::Click(HubButton button) {
         case HubButton::Visa: game.LoanShark().Open(); break;
         case HubButton::Veikkaus: game.Betting().Open(); break;
         case HubButton::Pitka: game.LongRace().Start(); break;
-        case HubButton::Osa:
-        case HubButton::Cup:
-            // These screens recount the car when they open.
-            ctx_.Sound.PlayEffect(kClick);
-            ctx_.RequestRecalculation();
-            break;
+        case HubButton::Osa: game.ClassCompetitions().Open(); break;
+        case HubButton::Cup: game.Bracket().EnterCup(); break;
         default:
             ctx_.Sound.PlayEffect(kClick);
             break;
@@ -107,8 +105,11 @@ void Hub::SetCareerLog(std::vector<std::string> log) { state_.CareerLog = std::m
 
 void Hub::ShowCupButton() { state_.CupButtonVisible = true; }
 
+void Hub::HideCupButton() { state_.CupButtonVisible = false; }
+
 void Hub::StartCareer() {
     state_.CareerLog = HubState{}.CareerLog;
+    state_.CupButtonVisible = false;  // the cup is earned by a season of this career
     state_.Highlighted.fill(false);
     state_.RefreshTimer.IntervalMs = HubState{}.RefreshTimer.IntervalMs;
     Reopen();

@@ -44,6 +44,7 @@ public:
     // A loaded career brings its own log.
     void SetCareerLog(std::vector<std::string> log);
     void ShowCupButton();
+    void HideCupButton();
     // A new career: a fresh log, the hub usable, the refresh at its pace.
     void StartCareer();
     // A loaded or continued career: the hub usable and refreshing again.

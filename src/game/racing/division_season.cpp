@@ -140,7 +140,7 @@ void DivisionSeason::StartRace() {
     StartScreen& start = ctx_.Game.StartScreen();
     if (start.State().Level != c.Difficulty) start.SetLevel(c.Difficulty);
     raceOnStrip_ = RaceOfSeason(c.DivisionRacesLeft);
-    ctx_.Game.Race().Start(QuarterMileEntry{c.Division, c.RivalCar, c.RivalHorsepower, c.RivalRatio}, *this);
+    ctx_.Game.Race().Start(QuarterMileEntry{c.Division, c.RivalCar, c.RivalHorsepower, c.RivalRatio, std::nullopt}, *this);
 }
 
 // --- what a division race counts for ---
@@ -201,6 +201,17 @@ RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat)
 // --- the close ---
 
 void DivisionSeason::Close() {
+    RaceNight();
+    MoveSeasonOn();
+    DrawNextRival();
+    raceOnStrip_ = 0;
+
+    // The race may have broken parts and the night let a tyre down: the hub's
+    // figures follow the car as it now stands.
+    ctx_.RequestRecalculation();
+}
+
+void DivisionSeason::RaceNight() {
     CareerState& c = ctx_.Career;
     Game& game = ctx_.Game;
 
@@ -238,14 +249,6 @@ void DivisionSeason::Close() {
         ctx_.Host.Message("Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : " + std::to_string(paid));
         c.Money += game.Magazine().SellAdverts();
     }
-
-    MoveSeasonOn();
-    DrawNextRival();
-    raceOnStrip_ = 0;
-
-    // The race may have broken parts and the night let a tyre down: the hub's
-    // figures follow the car as it now stands.
-    ctx_.RequestRecalculation();
 }
 
 void DivisionSeason::MoveSeasonOn() {

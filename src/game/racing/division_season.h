@@ -41,6 +41,9 @@ public:
     RaceVerdict Settle(RaceEnd end, bool playerAhead, bool deadHeat) override;
     // Two weeks go by, the night brings what it brings, and the season moves on.
     void Close() override;
+    // What the close of any quarter-mile race brings before it is counted:
+    // two weeks, the coupon, the hub again, the tyres' air and the night.
+    void RaceNight();
 
 private:
     void MoveSeasonOn();

@@ -28,14 +28,6 @@ constexpr std::array<HeadFit, 15> kHeadFits = {{
     {12, "24-v twincam"},   {12, "48-v twincam"},
 }};
 
-bool HeadFitsEngine(const std::string& cylinders, const std::string& head) {
-    if (head == "vakio kansi") return true;
-    const auto n = ParseDecimal(cylinders);
-    if (!n) return false;
-    return std::any_of(kHeadFits.begin(), kHeadFits.end(),
-                       [&](const HeadFit& fit) { return fit.Cylinders == *n && fit.Head == head; });
-}
-
 // The car in use as the dealer sold it, or none for the own edited car.
 const CarModel* FactoryModel(const CareerState& c) { return IsCatalogueCar(c.Car) ? &CarModelOf(c.Car) : nullptr; }
 
@@ -58,6 +50,14 @@ bool SoldWithoutRearAxle(const CareerState& c) {
 }
 
 }  // namespace
+
+bool HeadFitsEngine(const std::string& cylinders, const std::string& head) {
+    if (head == "vakio kansi") return true;
+    const auto n = ParseDecimal(cylinders);
+    if (!n) return false;
+    return std::any_of(kHeadFits.begin(), kHeadFits.end(),
+                       [&](const HeadFit& fit) { return fit.Cylinders == *n && fit.Head == head; });
+}
 
 std::optional<std::string_view> MissingPartRefusal(const CareerState& c) {
     const auto missing = [&](PartKind kind) { return c.Part(kind).empty(); };

@@ -2,11 +2,15 @@
 // What a car must have before it may start a race, in the order the mechanic
 // looks: the parts it cannot run without, then whether they fit together.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "state/career_state.h"
 
 namespace kirivo {
+
+// Whether the head suits the engine's cylinders (the stock head suits any).
+bool HeadFitsEngine(const std::string& cylinders, const std::string& head);
 
 // The message for the first missing part, or none.
 std::optional<std::string_view> MissingPartRefusal(const CareerState& career);

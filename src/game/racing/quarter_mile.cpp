@@ -149,6 +149,22 @@ void QuarterMileRace::StopSounds() {
     }
 }
 
+double BreakdownRisk(const CareerState& c, bool nitrousCheckDue) {
+    double risk = c.Horsepower * 3.0;
+    if (c.Workshop.IsDone(WorkshopJob::rajoitin)) risk += 200;
+    if (c.Workshop.IsDone(WorkshopJob::lukko)) risk += 40;
+    if (c.Workshop.IsDone(WorkshopJob::laskettu)) risk += 100;
+    if (c.Workshop.IsDone(WorkshopJob::avarrettu)) risk += 50;
+    for (const auto& b : kBoostRisk)
+        if (std::abs(c.BoostPressure - b.Bar) < 1e-6) risk += b.Points;
+    if (nitrousCheckDue) risk = Floor(risk) + 250;
+    if (risk > 100 && c.Workshop.IsDone(WorkshopJob::mannat)) risk = Floor(risk) - 100;
+    if (risk > 50 && !c.Part(PartKind::Cooler).empty()) risk = Floor(risk) - 50;
+    if (c.Difficulty == 1) risk += 200;
+    else if (c.Difficulty == 0) risk = Floor(Floor(risk) / 2.0);
+    return risk;
+}
+
 // --- set-up ---
 
 void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement& settlement) {
@@ -165,7 +181,8 @@ void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement
     r.RivalRatio = entry.RivalRatio;
 
     // The strip, grander the higher the division.
-    r.Background = StripBackground(entry.Division, static_cast<int>(IntRnd(ctx_.Random, 3)));
+    r.Background = entry.Heat ? entry.Heat->Background
+                              : StripBackground(entry.Division, static_cast<int>(IntRnd(ctx_.Random, 3)));
 
     // The engine note.
     r.Revs = 1;
@@ -205,8 +222,9 @@ void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement
     // Nitrous push by the mixture.
     r.NitrousPush = kNitrousPush[static_cast<std::size_t>(std::clamp(settings.NitrousMixture, 0, 3))];
 
-    // Half the rivals carry a sponsor sticker.
-    if (IntRnd(ctx_.Random, 2) + 1 != 1) r.RivalSticker = static_cast<int>(IntRnd(ctx_.Random, 15)) + 1;
+    // Half the rivals carry a sponsor sticker; a heat's rival was dressed at the entry.
+    if (entry.Heat) r.RivalSticker = entry.Heat->RivalSticker;
+    else if (IntRnd(ctx_.Random, 2) + 1 != 1) r.RivalSticker = static_cast<int>(IntRnd(ctx_.Random, 15)) + 1;
 
     // Tyre marks: the rival's width by its power, the player's by the tyres.
     const int playerWidth = ctx_.Game.CarExtras().State().TyreMarkWidth;
@@ -232,30 +250,24 @@ void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement
     }
 
     // What the engine is asked to take decides how likely it breaks.
-    double risk = c.Horsepower * 3.0;
-    if (c.Workshop.IsDone(WorkshopJob::rajoitin)) risk += 200;
-    if (c.Workshop.IsDone(WorkshopJob::lukko)) risk += 40;
-    if (c.Workshop.IsDone(WorkshopJob::laskettu)) risk += 100;
-    if (c.Workshop.IsDone(WorkshopJob::avarrettu)) risk += 50;
-    for (const auto& b : kBoostRisk)
-        if (std::abs(c.BoostPressure - b.Bar) < 1e-6) risk += b.Points;
-    if (settings.NitrousCheckDue) risk = Floor(risk) + 250;
-    if (risk > 100 && c.Workshop.IsDone(WorkshopJob::mannat)) risk = Floor(risk) - 100;
-    if (risk > 50 && !c.Part(PartKind::Cooler).empty()) risk = Floor(risk) - 50;
-    if (c.Difficulty == 1) risk += 200;
-    else if (c.Difficulty == 0) risk = Floor(Floor(risk) / 2.0);
-    r.RiskPoints = risk;
+    const double risk = BreakdownRisk(c, settings.NitrousCheckDue);
+    r.RiskPoints = entry.Heat ? entry.Heat->RiskPoints : risk;
 
     // How fast the revs climb with a press and fall without one.
-    r.RevStep = c.Horsepower > 600 ? 3 : c.Horsepower > 200 ? 2 : 1;
+    const int horsepower = entry.Heat ? entry.Heat->Horsepower : c.Horsepower;
+    r.RevStep = horsepower > 600 ? 3 : horsepower > 200 ? 2 : 1;
     if (c.Workshop.IsDone(WorkshopJob::laskettu) && c.Workshop.IsDone(WorkshopJob::avarrettu) &&
         c.Workshop.IsDone(WorkshopJob::venttiilit) && c.Workshop.IsDone(WorkshopJob::vauhtipyora))
         r.RevStep += 1;
 
     // The car's figures for this race, the sponsor's pay, the sticker.
-    r.Power = c.Horsepower;
-    r.Gearing = c.Ratio;
+    r.Power = horsepower;
+    r.Gearing = entry.Heat ? entry.Heat->Ratio : c.Ratio;
     r.Grip = c.Grip;
+    if (entry.Heat) {
+        r.PlayerSticker = entry.Heat->PlayerSticker ? c.SponsorIndex : 0;
+        return;
+    }
     c.Money += static_cast<std::int32_t>(Floor(c.SponsorPay));
     r.PlayerSticker = c.SponsorIndex;
 

@@ -3,6 +3,7 @@
 // Everything is counted in ticks and in strip units (twips), so a race comes
 // out the same however fast the timers fire.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace kirivo {
 
 struct GameContext;
+struct CareerState;
 
 // The strip's geometry in its own units. The screen maps them to pixels.
 namespace strip {
@@ -76,12 +78,25 @@ struct QuarterMileRecords {
     int Speed = 0;               // Ennätysnopeus, km/h
 };
 
+// A knockout heat brings what its competition fixed at the entry: the strip,
+// the breakdown risk, the player's figures and the stickers. It pays no
+// sponsor money and carries no bought sabotage; those belong to the season.
+struct HeatSetup {
+    int Background = 4;
+    double RiskPoints = 0;
+    int Horsepower = 0;
+    double Ratio = 0;
+    int RivalSticker = 0;
+    bool PlayerSticker = false;
+};
+
 // Who the player races: the launcher's choice of rival and strip.
 struct QuarterMileEntry {
     kirivo::Division Division = kirivo::Division::Fifth;  // how grand the strip is
     CarId RivalCar = CarId::None;
     int RivalHorsepower = 0;
     double RivalRatio = 0;
+    std::optional<HeatSetup> Heat;  // a knockout heat, or none for a division race
 };
 
 // What the race screen shows and the race works with while it runs.
@@ -234,6 +249,9 @@ std::string EngineSampleFor(const std::string& cylinders, int horsepower);
 
 // Pitch of the engine loop, as a playback rate in Hz.
 inline double EnginePlaybackRate(int revs) { return revs * 1900.0 + 10000.0; }
+
+// The breakdown risk of the car as it stands, before a race or a competition.
+double BreakdownRisk(const CareerState& career, bool nitrousCheckDue);
 
 // Strip background number 1..6 for a division and a roll 0..2.
 int StripBackground(Division division, int roll);

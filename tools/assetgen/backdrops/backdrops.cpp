@@ -15,6 +15,9 @@ bool MakeBackdropPictures(const std::filesystem::path& dir) {
     ok = paint::Save(BettingVelvet(), dir / "punatausta.jpg", 92) && ok;
     ok = paint::Save(BettingCoupon(), dir / "veikkaus.jpg", 92) && ok;
     ok = paint::Save(BettingSettlement(), dir / "veikkaus_tulos.jpg", 92) && ok;
+    ok = paint::Save(BracketBoard(), dir / "cup.jpg", 92) && ok;
+    ok = paint::Save(ClassHall(), dir / "osa.jpg", 92) && ok;
+    ok = MakeFlagPictures(dir) && ok;
     return ok;
 }
 

@@ -10,10 +10,12 @@
 
 #include "common/paint.h"
 #include "backdrops/backdrop_art.h"
+#include "ui/racing/world_layout.h"
 
 namespace assetgen::art::backdrop {
 
 using namespace paint;
+namespace layout = kirivo::ui::world_layout;
 
 namespace {
 
@@ -235,11 +237,12 @@ constexpr double kRussia[][2] = {
 constexpr double kKaliningrad[][2] = {{19.6, 54.4}, {22.8, 54.4}, {22.8, 55.3}, {21, 55.3}};
 const Coast kTourLand[] = {kUsa, kAlaska, kEngland, kFrance, kGermany, kRussia, kKaliningrad};
 
-struct Stop {
-    double lon, lat;
-};
-// Where each flight lands, in the order the tour is flown.
-constexpr Stop kStops[] = {{-95.5, 38.5}, {-1.2, 52.3}, {2.4, 46.8}, {10.2, 51.0}, {37.6, 55.8}};
+// Where each flight lands, in the order the tour is flown: the USA, England,
+// France, Germany and Russia. The screen's flags point at these same spots, so
+// they come from its layout (their places there are in the rules' order).
+constexpr int kFlightOrder[] = {4, 3, 2, 0, 1};
+QPointF StopPoint(int flight) { return QPointF(layout::kPlaces[kFlightOrder[flight]].Stop); }
+constexpr int kFlights = static_cast<int>(std::size(kFlightOrder));
 
 // Map projection: a cylindrical map with the poles drawn out a little (as on
 // wall maps), stretched to fill the screen from 80 N to the Southern Ocean.
@@ -391,8 +394,8 @@ void PaintLand(QImage& img, const QPainterPath& land, const QPainterPath& tour) 
                 // The lit countries burn brightest round the tour's stops and
                 // fade out across the rest of their land.
                 double nearest = 1e9;
-                for (const Stop& s : kStops) {
-                    const QPointF at = Project(s.lon, s.lat);
+                for (int f = 0; f < kFlights; ++f) {
+                    const QPointF at = StopPoint(f);
                     nearest = std::min(nearest, std::hypot(at.x() - x, at.y() - y));
                 }
                 const double heat = std::exp(-nearest / 150.0);
@@ -430,13 +433,14 @@ QPainterPath Flight(QPointF a, QPointF b, QPointF hub) {
 }
 
 void PaintRoutes(QImage& img) {
+    // Every stop but the first, across the Atlantic, is in Europe.
     std::vector<QPointF> stops;
     QPointF hub;
-    for (const Stop& s : kStops) {
-        stops.push_back(Project(s.lon, s.lat));
-        if (s.lon > -30) hub += stops.back();
+    for (int f = 0; f < kFlights; ++f) {
+        stops.push_back(StopPoint(f));
+        if (f > 0) hub += stops.back();
     }
-    hub /= std::count_if(std::begin(kStops), std::end(kStops), [](const Stop& s) { return s.lon > -30; });
+    hub /= kFlights - 1;
 
     QImage glow = Canvas(kW, kH);
     {
@@ -481,7 +485,7 @@ void PaintRoutes(QImage& img) {
     for (size_t i = 0; i < stops.size(); ++i) {
         const QPointF s = stops[i];
         // Rings radiating from each stop, as on a radar screen.
-        const int rings = i == 0 || i + 1 == std::size(kStops) ? 3 : 1;
+        const int rings = i == 0 || i + 1 == stops.size() ? 3 : 1;
         for (int k = 0; k < rings; ++k) {
             p.setPen(QPen(QColor(0xf5, 0xa6, 0x23, 130 - k * 40), 0.8));
             p.setBrush(Qt::NoBrush);
@@ -514,6 +518,97 @@ void PaintShade(QImage& img) {
     p.fillRect(img.rect(), v);
 }
 
+// The world cup's spot out in the South Atlantic: a gold globe in rings of
+// light, waiting under the cup's banner until every country is won.
+void PaintWorldCupSpot(QImage& img) {
+    const QPointF at(layout::kPlaces[layout::kWorldCupPlace].Stop);
+    QImage glow = Canvas(kW, kH);
+    {
+        QPainter g(&glow);
+        g.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient halo(at, 60);
+        halo.setColorAt(0.0, QColor(0xff, 0xc8, 0x50, 110));
+        halo.setColorAt(0.5, QColor(0xff, 0xb0, 0x30, 40));
+        halo.setColorAt(1.0, QColor(0xff, 0xb0, 0x30, 0));
+        g.setPen(Qt::NoPen);
+        g.setBrush(halo);
+        g.drawEllipse(at, 60, 60);
+    }
+    Blur(glow, 3);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.drawImage(0, 0, glow);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Rings as round the stops, wider: they show round the banner.
+    for (int k = 0; k < 3; ++k) {
+        QPen ring(QColor(0xf5, 0xa6, 0x23, 150 - k * 45), k == 0 ? 1.2 : 0.8);
+        if (k > 0) {
+            ring.setStyle(Qt::CustomDashLine);
+            ring.setDashPattern({4, 3});
+        }
+        p.setPen(ring);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, 38.0 + k * 7, 38.0 + k * 7);
+    }
+    // The globe itself in gold line work.
+    const double r = 17;
+    QRadialGradient ball(at - QPointF(r * 0.4, r * 0.4), r * 1.4);
+    ball.setColorAt(0.0, QColor(0xff, 0xe8, 0xa0, 120));
+    ball.setColorAt(1.0, QColor(0x80, 0x50, 0x08, 60));
+    p.setPen(QPen(QColor(0xff, 0xcf, 0x70, 220), 1.2));
+    p.setBrush(ball);
+    p.drawEllipse(at, r, r);
+    p.setPen(QPen(QColor(0xff, 0xcf, 0x70, 150), 0.8));
+    p.setBrush(Qt::NoBrush);
+    for (double k : {0.35, 0.75}) p.drawEllipse(at, r * k, r);
+    p.drawLine(at - QPointF(0, r), at + QPointF(0, r));
+    for (double k : {-0.5, 0.0, 0.5}) {
+        const double half = std::sqrt(1 - k * k) * r;
+        p.drawLine(QPointF(at.x() - half, at.y() + k * r), QPointF(at.x() + half, at.y() + k * r));
+    }
+}
+
+// The title along the top over a dark band, and the read-out panel in the
+// South Pacific with a frame for the enlarged flag and wells for the figures.
+void PaintScreenFurniture(QImage& img) {
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient band(0, 0, 0, 54);
+        band.setColorAt(0.0, QColor(0x05, 0x07, 0x0b, 220));
+        band.setColorAt(0.7, QColor(0x05, 0x07, 0x0b, 150));
+        band.setColorAt(1.0, QColor(0x05, 0x07, 0x0b, 0));
+        p.fillRect(QRectF(0, 0, kW, 54), band);
+
+        DrawPanel(p, QRectF(layout::kInfoPanel));
+        const QRectF frame = QRectF(layout::kLargeFlag).adjusted(-3, -3, 3, 3);
+        QLinearGradient fg(0, frame.top(), 0, frame.bottom());
+        fg.setColorAt(0.0, QColor(0x07, 0x09, 0x0d, 220));
+        fg.setColorAt(1.0, QColor(0x12, 0x16, 0x1e, 220));
+        p.setPen(QPen(QColor(0x2a, 0x31, 0x40), 1));
+        p.setBrush(fg);
+        p.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        for (const QRect& well : {layout::kLimit, layout::kFee}) {
+            const QRectF r = QRectF(well).adjusted(0.5, 0.5, -0.5, -0.5);
+            QLinearGradient wg(0, r.top(), 0, r.bottom());
+            wg.setColorAt(0.0, QColor(0x07, 0x09, 0x0d, 230));
+            wg.setColorAt(1.0, QColor(0x12, 0x16, 0x1e, 230));
+            p.setPen(QPen(kBorder, 1));
+            p.setBrush(wg);
+            p.drawRoundedRect(r, 3, 3);
+        }
+    }
+    const QRectF box(layout::kTitle);
+    QPainterPath text;
+    text.addText(0, 0, UiFont(26, true, true), QStringLiteral("Osakilpailut maailman eri maissa"));
+    const QRectF tb = text.boundingRect();
+    const double indent = 44;
+    text.translate(box.left() + indent - tb.left(), box.center().y() - tb.center().y());
+    const qreal starts[] = {box.left() + indent * 0.45, box.left() + 2, box.left() + indent * 0.65};
+    DrawTitleWord(img, text, starts, 26 / 22.0);
+}
+
 }  // namespace
 
 QImage WorldTour() {
@@ -526,7 +621,9 @@ QImage WorldTour() {
     }
     PaintLand(img, LandPath(), TourPath());
     PaintShade(img);
+    PaintWorldCupSpot(img);
     PaintRoutes(img);
+    PaintScreenFurniture(img);
     return img;
 }
 

@@ -15,6 +15,8 @@ bool MakeTuningPictures(const std::filesystem::path& dir);
 bool MakeCareerScreenPictures(const std::filesystem::path& dir);
 // maailma.jpg, spontausta.jpg, lehti.jpg, punatausta.jpg,
 // veikkaus.jpg, veikkaus_tulos.jpg.
+// Also osa.jpg and the world tour's flags in liput/.
+// And cup.jpg, the knockout bracket.
 bool MakeBackdropPictures(const std::filesystem::path& dir);
 // sponsorit/ (the sponsors' logos), tankki.png, tankki_tyhja.png, nos.png.
 bool MakeSponsorPictures(const std::filesystem::path& dir);
