@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -54,11 +55,21 @@ bool HasArg(int argc, char** argv, const char* name) {
     return false;
 }
 
-// Saves go beside the program when that folder is writable, else to the
-// user's data folder.
-QString DefaultSaveDir(const QString& programDir) {
+// The game's pictures, sounds and data: beside the program in the build
+// folder, or in the installed data folder it was installed with.
+QString GameDataDir(const QString& programDir) {
+    if (QFileInfo(programDir + QStringLiteral("/kuvat")).isDir()) return programDir;
+    const QString installed =
+        QDir::cleanPath(programDir + QStringLiteral("/") + QStringLiteral(KIRIVO_DATA_FROM_PROGRAM));
+    if (QFileInfo(installed + QStringLiteral("/kuvat")).isDir()) return installed;
+    return programDir;
+}
+
+// Saves go beside the program when it runs from its own writable folder,
+// else (installed, or a read-only folder) to the user's data folder.
+QString DefaultSaveDir(const QString& programDir, const QString& dataDir) {
     QFileInfo info(programDir);
-    if (info.isDir() && info.isWritable()) return programDir;
+    if (dataDir == programDir && info.isDir() && info.isWritable()) return programDir;
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
     return base + QStringLiteral("/kirivo");
@@ -115,11 +126,15 @@ int main(int argc, char** argv) {
     app.setStyleSheet(kirivo::ui::style::DialogSheet());
 
     const QString programDir = QCoreApplication::applicationDirPath();
-    const std::filesystem::path gameDir = programDir.toStdString();
+    const QString dataDir = GameDataDir(programDir);
+    const std::filesystem::path gameDir = dataDir.toStdString();
+    // The window and the task bar show the desktop entry's icon.
+    QApplication::setWindowIcon(QIcon(dataDir + QStringLiteral("/kuvat/kuvake.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kirivo"));
 
     if (parser.isSet(shotOption)) return kirivo::ui::WriteScreenshots(gameDir, parser.value(shotOption)) ? 0 : 1;
 
-    QString saveDir = parser.isSet(dirOption) ? parser.value(dirOption) : DefaultSaveDir(programDir);
+    QString saveDir = parser.isSet(dirOption) ? parser.value(dirOption) : DefaultSaveDir(programDir, dataDir);
     if (!QDir().mkpath(saveDir)) {
         std::fprintf(stderr, "Kansiota %s ei voitu luoda.\n", saveDir.toLocal8Bit().constData());
         return 1;

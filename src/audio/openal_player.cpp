@@ -75,6 +75,7 @@ void OpenAlSoundPlayer::Close() {
         }
     }
     // The last instance to let go closes the device.
+    runtime_->Forget(this);
     runtime_.reset();
 }
 
@@ -83,7 +84,9 @@ bool OpenAlSoundPlayer::IsOpen() const { return runtime_ != nullptr; }
 bool OpenAlSoundPlayer::LoadModule(const std::string& path) { return music_ && music_->Load(path); }
 
 void OpenAlSoundPlayer::PlayModule() {
-    if (music_) music_->Play();
+    if (!music_) return;
+    runtime_->SetSounding(this, true);
+    music_->Play();
 }
 
 void OpenAlSoundPlayer::StopModule() {
@@ -148,6 +151,7 @@ bool OpenAlSoundPlayer::LoadSample(const std::string& path) {
 void OpenAlSoundPlayer::PlaySample(bool repeat) {
     Voice* voice = SelectedVoice();
     if (voice == nullptr || voice->buffer == 0) return;
+    runtime_->SetSounding(this, true);
     std::lock_guard al(runtime_->AlMutex());
     alSourcei(voice->source, AL_LOOPING, repeat ? AL_TRUE : AL_FALSE);
     // Playing a voice that is already sounding starts it again from the top,
@@ -217,8 +221,25 @@ float OpenAlSoundPlayer::SampleVoicePitch() const {
 
 bool OpenAlSoundPlayer::OutputDeviceOpen() { return OpenAlRuntime::Alive(); }
 
+bool OpenAlSoundPlayer::OutputDevicePaused() { return OpenAlRuntime::Paused(); }
+
+bool OpenAlSoundPlayer::Sounding() const {
+    if (!runtime_) return false;
+    if (ModulePlaying()) return true;
+    std::lock_guard al(runtime_->AlMutex());
+    for (const Voice& voice : voices_) {
+        if (voice.buffer == 0) continue;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) return true;
+    }
+    return false;
+}
+
 void OpenAlSoundPlayer::Update() {
     if (music_ && music_->TakeEnded()) RaiseEndOfTrack();
+    // Silence lets the device rest until something plays again.
+    if (runtime_ && !Sounding()) runtime_->SetSounding(this, false);
 }
 
 }  // namespace kirivo::audio

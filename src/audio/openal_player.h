@@ -50,6 +50,7 @@ public:
     bool SampleLoaded() const override;
 
     void Update() override;
+    bool Sounding() const override;
 
     // What the selected slot's voice is doing, for tests and diagnostics.
     bool SampleVoicePlaying() const;
@@ -58,6 +59,8 @@ public:
     bool ModuleLoaded() const;
     // Whether any instance holds the shared output device right now.
     static bool OutputDeviceOpen();
+    // Whether the shared device rests (paused while nothing sounds).
+    static bool OutputDevicePaused();
 
 private:
     struct Voice {

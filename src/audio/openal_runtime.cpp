@@ -79,7 +79,41 @@ bool OpenAlRuntime::Alive() {
 }
 
 OpenAlRuntime::OpenAlRuntime(ALCdevice* device, ALCcontext* context)
-    : device_(device), context_(context), thread_([this] { Run(); }) {}
+    : device_(device), context_(context), thread_([this] { Run(); }) {
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") == ALC_TRUE) {
+        pauseDevice_ = reinterpret_cast<DeviceCall>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+        resumeDevice_ = reinterpret_cast<DeviceCall>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    }
+    if (pauseDevice_ == nullptr || resumeDevice_ == nullptr) pauseDevice_ = resumeDevice_ = nullptr;
+}
+
+void OpenAlRuntime::Forget(const void* holder) {
+    std::lock_guard lock(soundingMutex_);
+    sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), holder), sounding_.end());
+}
+
+void OpenAlRuntime::SetSounding(const void* holder, bool sounding) {
+    std::lock_guard lock(soundingMutex_);
+    const auto at = std::find(sounding_.begin(), sounding_.end(), holder);
+    if (sounding && at == sounding_.end()) sounding_.push_back(holder);
+    if (!sounding && at != sounding_.end()) sounding_.erase(at);
+    if (pauseDevice_ == nullptr) return;
+    if (!sounding_.empty() && paused_) {
+        resumeDevice_(device_);
+        paused_ = false;
+    } else if (sounding_.empty() && !paused_) {
+        pauseDevice_(device_);
+        paused_ = true;
+    }
+}
+
+bool OpenAlRuntime::Paused() {
+    std::lock_guard registry(RegistryMutex());
+    auto runtime = Registry().lock();
+    if (!runtime) return false;
+    std::lock_guard lock(runtime->soundingMutex_);
+    return runtime->paused_;
+}
 
 OpenAlRuntime::~OpenAlRuntime() {
     {

@@ -40,13 +40,31 @@ public:
     // A stream has started playing; the music thread may be asleep.
     void Wake();
 
+    // Whether `holder` (a player) has anything sounding. While nobody has,
+    // the device is paused, so its mixer does not wake the machine for silence.
+    void SetSounding(const void* holder, bool sounding);
+    // A player closing: it no longer counts, and the device is left as it is
+    // (closing it finishes what it wrote).
+    void Forget(const void* holder);
+    // For tests: whether the shared device is alive and paused now.
+    static bool Paused();
+
 private:
     OpenAlRuntime(ALCdevice* device, ALCcontext* context);
     void Run();
 
+    using DeviceCall = void (*)(ALCdevice*);
+
     ALCdevice* device_;
     ALCcontext* context_;
     std::mutex alMutex_;
+
+    // The device pause, when the driver offers it.
+    DeviceCall pauseDevice_ = nullptr;
+    DeviceCall resumeDevice_ = nullptr;
+    mutable std::mutex soundingMutex_;  // guards the two fields below
+    std::vector<const void*> sounding_;
+    bool paused_ = false;
 
     std::mutex streamsMutex_;  // guards the fields below; taken before a stream's lock
     std::condition_variable wake_;

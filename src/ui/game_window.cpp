@@ -16,17 +16,14 @@ constexpr int kSoundUpdateMs = 50;
 }
 
 GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* parent)
-    : QWidget(parent), game_(game), host_(host) {
+    : QWidget(parent), game_(game), host_(host), kit_{game, pictures, host, [this] { SyncAll(); }} {
     setFixedSize(800, 600);
     setWindowTitle(QStringLiteral("Kirivo"));
     if (auto missing = ScreenWithoutWidget(ScreenTable()))
         qFatal("Kirivo: screen %d has no widget in the screen table", static_cast<int>(*missing));
-    const ScreenKit kit{game_, pictures, host, [this] { SyncAll(); }};
     std::size_t layer = 0;
     for (const ScreenEntry& entry : ScreenTable()) {
-        GameScreen* screen = entry.Make(kit, this);
-        screen->hide();
-        screens_[static_cast<std::size_t>(entry.Which)] = screen;
+        makers_[static_cast<std::size_t>(entry.Which)] = entry.Make;
         order_[layer++] = entry.Which;
     }
 
@@ -41,8 +38,8 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
         sound.Race().Update();
         sound.Intro().Update();
         if (sound.TrackStartPending() && !trackStartTimer_.isActive()) trackStartTimer_.start();
+        KeepSoundUpkeep();
     });
-    soundTimer_.start();
 
     trackStartTimer_.setSingleShot(true);
     trackStartTimer_.setInterval(GameSound::kTrackStartDelayMs);
@@ -53,8 +50,34 @@ GameCanvas::GameCanvas(Game& game, Pictures& pictures, QtHost& host, QWidget* pa
 
 GameCanvas::~GameCanvas() { host_.SetBeforeBox({}); }
 
+GameScreen* GameCanvas::ScreenWidget(Screen which) const {
+    GameScreen*& screen = screens_[static_cast<std::size_t>(which)];
+    if (screen == nullptr) {
+        auto* self = const_cast<GameCanvas*>(this);
+        screen = makers_[static_cast<std::size_t>(which)](self->kit_, self);
+        screen->hide();
+    }
+    return screen;
+}
+
+void GameCanvas::KeepSoundUpkeep() {
+    GameSound& sound = game_.Sound();
+    const bool needed = sound.Menu().Sounding() || sound.Race().Sounding() || sound.Intro().Sounding() ||
+                        sound.TrackStartPending() || trackStartTimer_.isActive();
+    if (needed && !soundTimer_.isActive()) soundTimer_.start();
+    if (needed) return;
+    soundTimer_.stop();
+    // One last look lets a silent device rest (and hears of a track that just ended).
+    sound.Menu().Update();
+    sound.Race().Update();
+    sound.Intro().Update();
+    if (sound.TrackStartPending()) soundTimer_.start();
+}
+
 void GameCanvas::SyncAll() {
     for (Screen which : order_) {
+        // A screen not made yet is made when it first shows.
+        if (screens_[static_cast<std::size_t>(which)] == nullptr && !game_.Screens().IsVisible(which)) continue;
         GameScreen* screen = ScreenWidget(which);
         screen->SyncTimers();
         if (game_.Screens().IsVisible(which)) {
@@ -68,6 +91,7 @@ void GameCanvas::SyncAll() {
             screen->hide();
         }
     }
+    KeepSoundUpkeep();
     if (game_.Hub().State().QuitRequested) emit QuitRequested();
 }
 

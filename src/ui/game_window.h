@@ -29,7 +29,9 @@ public:
     // event asked for (quitting).
     void SyncAll();
 
-    GameScreen* ScreenWidget(Screen which) const { return screens_[static_cast<std::size_t>(which)]; }
+    // The screen's widget, made the first time it is asked for: a screen the
+    // player never opens costs neither time at start nor its pictures' memory.
+    GameScreen* ScreenWidget(Screen which) const;
     template <class T>
     T* Get(Screen which) const {
         return static_cast<T*>(ScreenWidget(which));
@@ -45,7 +47,12 @@ protected:
 private:
     Game& game_;
     QtHost& host_;
-    std::array<GameScreen*, kScreenCount> screens_{};
+    // Runs the sound players' upkeep only while something sounds.
+    void KeepSoundUpkeep();
+
+    ScreenKit kit_;
+    mutable std::array<GameScreen*, kScreenCount> screens_{};
+    std::array<GameScreen* (*)(const ScreenKit&, QWidget*), kScreenCount> makers_{};
     std::array<Screen, kScreenCount> order_{};  // bottom to top
     QTimer soundTimer_;
     QTimer trackStartTimer_;

@@ -266,6 +266,43 @@ TEST(AudioOutput, InstancesShareOneDeviceThatClosesWithTheLast) {
     EXPECT_FALSE(OpenAlSoundPlayer::OutputDeviceOpen());
 }
 
+TEST(AudioOutput, TheDeviceRestsWhileNothingSounds) {
+    TempDir dir;
+    const std::string wav = dir.File("klik.wav");
+    WriteWav(wav, 1, 22050, 0.05);
+    auto menu = kirivo::CreateSoundPlayer();
+    auto race = kirivo::CreateSoundPlayer();
+    ASSERT_TRUE(menu->OpenOutput(44100));
+    ASSERT_TRUE(race->OpenOutput(44100));
+    menu->Update();
+    race->Update();
+    EXPECT_TRUE(OpenAlSoundPlayer::OutputDevicePaused());
+
+    // A looping engine keeps it going while a click comes and goes.
+    race->SelectSlot(2);
+    ASSERT_TRUE(race->LoadSample(wav));
+    race->PlaySample(true);
+    menu->SelectSlot(1);
+    ASSERT_TRUE(menu->LoadSample(wav));
+    menu->PlaySample(false);
+    EXPECT_FALSE(OpenAlSoundPlayer::OutputDevicePaused());
+    EXPECT_TRUE(menu->Sounding());
+    for (int i = 0; i < 200 && menu->Sounding(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(menu->Sounding());
+    menu->Update();
+    EXPECT_FALSE(OpenAlSoundPlayer::OutputDevicePaused());
+    EXPECT_TRUE(race->Sounding());
+
+    race->SelectSlot(2);
+    race->StopSample();
+    race->Update();
+    EXPECT_TRUE(OpenAlSoundPlayer::OutputDevicePaused());
+    // The next sound wakes it.
+    menu->SelectSlot(1);
+    menu->PlaySample(false);
+    EXPECT_FALSE(OpenAlSoundPlayer::OutputDevicePaused());
+}
+
 TEST(AudioOutput, PlayerWithoutOutputShrugsOffEveryCall) {
     TempDir dir;
     const std::string wav = dir.File("ahto.wav");

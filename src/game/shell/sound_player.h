@@ -46,6 +46,8 @@ public:
     void SetEndOfTrackHandler(std::function<void()> handler) { endOfTrack_ = std::move(handler); }
     // Called regularly by the app's event loop: delivers pending end-of-track events.
     virtual void Update() = 0;
+    // Whether music or a sample is sounding now; while none is, nobody needs to call Update.
+    virtual bool Sounding() const { return false; }
 
 protected:
     void RaiseEndOfTrack() {

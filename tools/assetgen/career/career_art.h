@@ -62,6 +62,8 @@ QImage SaveDialogPicture();
 QImage HonourBoardPicture();
 // ruutulippu.jpg: the waving chequered flag over the stadium at night.
 QImage ChequeredFlagPicture();
+// kuvake.png: the program's 256 × 256 icon for the desktop.
+QImage ProgramIcon();
 
 // Light that is painted at 1/`shrink` scale, blurred and added onto `img`, so
 // glows and beams stay soft without costing a full-size blur.

@@ -770,6 +770,7 @@ bool MakeCareerScreenPictures(const std::filesystem::path& dir) {
     ok = paint::Save(SaveDialogPicture(), dir / "tilanne.jpg", 92) && ok;
     ok = paint::Save(HonourBoardPicture(), dir / "kunniataulu.jpg", 92) && ok;
     ok = paint::Save(ChequeredFlagPicture(), dir / "ruutulippu.jpg", 92) && ok;
+    ok = paint::Save(ProgramIcon(), dir / "kuvake.png") && ok;
     return ok;
 }
 
