@@ -5,6 +5,7 @@
 
 #include "economy/news.h"
 #include "hub/hub.h"
+#include "hub/loan_shark.h"
 #include "race_support.h"
 #include "racing/bracket.h"
 #include "racing/class_competitions.h"
@@ -134,6 +135,13 @@ TEST(Bracket, AWonHeatOnTheStripMovesTheBracketOnAndLeavesTheSeasonAlone) {
 
 TEST(Bracket, ALostHeatEndsTheCompetition) {
     BracketFixture f;
+    // Last week's rumour does not open the magazine again after the heat.
+    f.game.LoanShark().Open();
+    f.random.Script({0.0});
+    f.game.LoanShark().Leave();
+    f.random.ClearScript();
+    ASSERT_FALSE(f.game.News().Latest().empty());
+    f.game.Screens().Hide(Screen::Lehti);
     f.EnterCup();
     const int lost = f.c().RacesLost;
     f.NextHeat();
@@ -149,6 +157,7 @@ TEST(Bracket, ALostHeatEndsTheCompetition) {
     EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Cup));
     EXPECT_TRUE(f.game.Screens().IsVisible(Screen::Kirivo));
     EXPECT_FALSE(f.game.Hub().State().CupButtonVisible);
+    EXPECT_FALSE(f.game.Screens().IsVisible(Screen::Lehti));
 }
 
 TEST(Bracket, ADeadHeatOrAJumpedLightIsRunAgain) {

@@ -277,17 +277,6 @@ constexpr SmallHeadFit kSmallHeadFits[] = {
 
 }  // namespace
 
-void PassWeek(CareerState& c) {
-    c.Week += 1;
-    if (c.Week > 4) {
-        c.Week = 1;
-        c.Month += 1;
-    }
-    if (c.Month > 12) {
-        c.Month = 1;
-        c.Year += 1;
-    }
-}
 
 const CompetitionInfo& CompetitionInfoOf(Competition which) { return RowOf(which).Info; }
 
@@ -431,9 +420,10 @@ void Bracket::RunNextHeat() {
         ctx_.Host.Message("Kantesi ei täsmää moottoriin, vaihda kansi..");
         return;
     }
-    PassWeek(c);
+    PassWeeks(c, 1);
     ctx_.Screens.Hide(Screen::Spon);
     state_.LastHeat = BracketState::HeatOutcome::None;
+    newsBeforeHeat_ = ctx_.News.Latest();
 
     const HeatOpponent rival = DrawHeatOpponent(state_.Which, state_.Heat, c, ctx_.Random);
     QuarterMileEntry entry{c.Division, rival.Car, rival.Horsepower, rival.Ratio, std::nullopt};
@@ -506,7 +496,9 @@ void Bracket::AfterHeat(bool won) {
         ctx_.Screens.Show(Screen::Kirivo);
         ctx_.Screens.Hide(Screen::Tie);
         EndCompetition();
-        if (!ctx_.News.Latest().empty()) ctx_.Game.Magazine().Show();
+        // The heat's own news is read at once; yesterday's paper stays shut.
+        const std::string& news = ctx_.News.Latest();
+        if (!news.empty() && news != newsBeforeHeat_) ctx_.Game.Magazine().Show();
         return;
     }
     state_.Heat += 1;

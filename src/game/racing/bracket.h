@@ -54,9 +54,6 @@ struct HeatOpponent {
 // A driver's name: a first name (with its trailing blank) and a surname from the pools of the competition.
 std::string DriverName(Competition which, Random& random);
 
-// A week on the calendar: an entry or a heat.
-void PassWeek(CareerState& career);
-
 // The difficulty offset of the hub's level: −5, 0, 10, 20.
 int DifficultyOffset(int difficulty);
 
@@ -118,6 +115,7 @@ private:
 
     GameContext& ctx_;
     BracketState state_;
+    std::string newsBeforeHeat_;  // the magazine's text when the heat started
 };
 
 }  // namespace kirivo

@@ -149,18 +149,10 @@ void ClassCompetitions::Enter() {
         ctx_.Host.Message("Valitse ensin luokka");
         return;
     }
-    if (auto refusal = MissingPartRefusal(c)) {
-        ctx_.Host.Message(std::string(*refusal));
-        return;
-    }
-    ctx_.RequestRecalculation();
-    if (auto refusal = MismatchRefusal(c)) {
-        ctx_.Host.Message(std::string(*refusal));
-        return;
-    }
+    if (!CarReadyToRace(ctx_)) return;
     ctx_.Screens.Hide(Screen::Osa);
     c.Money -= state_.Fee;
-    PassWeek(c);
+    PassWeeks(c, 1);
     ctx_.Game.Bracket().EnterCompetition(ClassInfoOf(state_.Chosen).Which);
 }
 
@@ -181,16 +173,8 @@ void ClassCompetitions::OpenWorldTour() {
     CareerState& c = ctx_.Career;
     ctx_.Sound.PlayEffect(kClick3);
     if (!state_.WorldCupEnabled) return;
-    if (auto refusal = MissingPartRefusal(c)) {
-        ctx_.Host.Message(std::string(*refusal));
-        return;
-    }
-    ctx_.RequestRecalculation();
-    if (auto refusal = MismatchRefusal(c)) {
-        ctx_.Host.Message(std::string(*refusal));
-        return;
-    }
-    PassWeek(c);
+    if (!CarReadyToRace(ctx_)) return;
+    PassWeeks(c, 1);
     ctx_.Game.WorldTour().Open();
 }
 

@@ -125,15 +125,7 @@ void DivisionSeason::StartRace() {
         return;
     }
     if (ctx_.Game.Race().Running()) return;
-    if (auto refusal = MissingPartRefusal(c)) {
-        ctx_.Host.Message(std::string(*refusal));
-        return;
-    }
-    ctx_.RequestRecalculation();
-    if (auto refusal = MismatchRefusal(c)) {
-        ctx_.Host.Message(std::string(*refusal));
-        return;
-    }
+    if (!CarReadyToRace(ctx_)) return;
     // The next visit to the betting screen draws a new coupon.
     ctx_.Game.Betting().ClearRaceMark();
     // The start screen keeps the level the career runs at.
@@ -216,15 +208,7 @@ void DivisionSeason::RaceNight() {
     Game& game = ctx_.Game;
 
     // Two weeks go by.
-    c.Week += 2;
-    if (c.Week > 4) {
-        c.Week = 1;
-        c.Month += 1;
-    }
-    if (c.Month > 12) {
-        c.Month = 1;
-        c.Year += 1;
-    }
+    PassWeeks(c, 2);
 
     // A handed-in coupon is decided now.
     game.Betting().SettleCoupon();

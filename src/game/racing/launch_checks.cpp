@@ -7,6 +7,8 @@
 #include "cars/car_catalogue.h"
 #include "cars/performance.h"
 #include "common/decimal.h"
+#include "common/host.h"
+#include "game_context.h"
 
 namespace kirivo {
 namespace {
@@ -93,6 +95,16 @@ std::optional<std::string_view> MismatchRefusal(const CareerState& c) {
         return "Sinulla on ruiskuturbon imusarja, mutta tekniikkasi kokoonpano ei ole yhteensopiva.";
     if (!HeadFitsEngine(c.Cylinders, c.Part(PartKind::Head))) return "Kantesi ei täsmää moottoriin, vaihda kansi..";
     return std::nullopt;
+}
+
+bool CarReadyToRace(GameContext& ctx) {
+    auto refusal = MissingPartRefusal(ctx.Career);
+    if (!refusal) {
+        ctx.RequestRecalculation();
+        refusal = MismatchRefusal(ctx.Career);
+    }
+    if (refusal) ctx.Host.Message(std::string(*refusal));
+    return !refusal;
 }
 
 }  // namespace kirivo

@@ -9,6 +9,8 @@
 
 namespace kirivo {
 
+struct GameContext;
+
 // Whether the head suits the engine's cylinders (the stock head suits any).
 bool HeadFitsEngine(const std::string& cylinders, const std::string& head);
 
@@ -17,5 +19,9 @@ std::optional<std::string_view> MissingPartRefusal(const CareerState& career);
 // The message for the first parts that do not fit together (the car's figures
 // must be up to date, as they name the fuel system and the cylinders), or none.
 std::optional<std::string_view> MismatchRefusal(const CareerState& career);
+
+// An entry's car checks, the refusal told to the player: the parts first,
+// then, with the car's figures brought up to date, whether they fit together.
+bool CarReadyToRace(GameContext& context);
 
 }  // namespace kirivo

@@ -158,15 +158,7 @@ void LongRace::SetUp() {
     ctx_.Game.Betting().ClearRaceMark();
 
     // Two weeks go by.
-    c.Week += 2;
-    if (c.Week > 4) {
-        c.Week = 1;
-        c.Month += 1;
-    }
-    if (c.Month > 12) {
-        c.Month = 1;
-        c.Year += 1;
-    }
+    PassWeeks(c, 2);
 
     // The quarter mile's panel forgets its last race.
     ctx_.Game.Race().ClearLastFigures();

@@ -78,21 +78,11 @@ void WorldTour::Click(WorldPlace place) {
         ctx_.Host.Message("Autosi hevosvoimat ylittävät sallitun rajan");
         return;
     }
-    if (place == WorldPlace::Maailmacup) {
-        if (auto refusal = MissingPartRefusal(c)) {
-            ctx_.Host.Message(std::string(*refusal));
-            return;
-        }
-        ctx_.RequestRecalculation();
-        if (auto refusal = MismatchRefusal(c)) {
-            ctx_.Host.Message(std::string(*refusal));
-            return;
-        }
-    }
+    if (place == WorldPlace::Maailmacup && !CarReadyToRace(ctx_)) return;
     ctx_.Screens.Hide(Screen::Osa);
     c.Money -= fee;
     ctx_.Screens.Hide(Screen::Maailma);
-    PassWeek(c);
+    PassWeeks(c, 1);
     ctx_.Game.Bracket().EnterCompetition(WorldPlaceInfoOf(place).Which);
 }
 

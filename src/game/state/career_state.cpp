@@ -41,6 +41,18 @@ bool TrophyShelf::AllWon() const {
     return true;
 }
 
+void PassWeeks(CareerState& c, int weeks) {
+    c.Week = static_cast<decltype(c.Week)>(c.Week + weeks);
+    if (c.Week > 4) {
+        c.Week = 1;
+        c.Month += 1;
+    }
+    if (c.Month > 12) {
+        c.Month = 1;
+        c.Year += 1;
+    }
+}
+
 int TrophyShelf::WonCount() const {
     int n = 0;
     for (const auto& s : slots_)

@@ -201,4 +201,8 @@ struct CareerState {
     bool HasCar() const { return Car != CarId::None; }
 };
 
+// The calendar goes on by `weeks`: past week 4 comes week 1 of the next
+// month (the weeks left over are not carried), past month 12 a new year.
+void PassWeeks(CareerState& career, int weeks);
+
 }  // namespace kirivo
