@@ -34,10 +34,10 @@ namespace {
 class FirstPaintClock : public QObject {
 public:
     explicit FirstPaintClock(const QElapsedTimer& clock) : clock_(clock) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            watched->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
             std::fprintf(stderr, "Kirivo: ensimmäinen ruutu piirretty %lld ms käynnistyksestä\n",
                          static_cast<long long>(clock_.elapsed()));
         }
@@ -178,7 +178,9 @@ int main(int argc, char** argv) {
         },
         Qt::QueuedConnection);
     FirstPaintClock firstPaint(startClock);
-    if (qEnvironmentVariableIsSet("KIRIVO_STARTUP_TIME")) window.viewport()->installEventFilter(&firstPaint);
+    // The first paint of whichever widget draws first: in a window the canvas's
+    // own screens cover the view and paint in its place.
+    if (qEnvironmentVariableIsSet("KIRIVO_STARTUP_TIME")) app.installEventFilter(&firstPaint);
     window.show();
 
     canvas->SyncAll();

@@ -75,6 +75,7 @@ void GameCanvas::KeepSoundUpkeep() {
 }
 
 void GameCanvas::SyncAll() {
+    bool hidden = false;
     for (Screen which : order_) {
         // A screen not made yet is made when it first shows.
         if (screens_[static_cast<std::size_t>(which)] == nullptr && !game_.Screens().IsVisible(which)) continue;
@@ -89,8 +90,10 @@ void GameCanvas::SyncAll() {
             // comes back showing what it showed when it left.
             screen->Sync();
             screen->hide();
+            hidden = true;
         }
     }
+    if (hidden) kit_.pictures.ForgetUnheld();
     KeepSoundUpkeep();
     if (game_.Hub().State().QuitRequested) emit QuitRequested();
 }
@@ -105,7 +108,18 @@ void GameCanvas::keyPressEvent(QKeyEvent* e) {
 
 GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {
     auto* scene = new QGraphicsScene(this);
-    scene->addWidget(canvas_);
+    // Only the whole screen needs the scene to scale the canvas. In the window
+    // the canvas sits one to one as a plain child: drawn through the scene,
+    // every repaint walked all the widgets of every screen made so far and
+    // painted the canvas's layers under the strip, and a race tick cost ten
+    // times what it does drawn straight.
+    if (fullScreen) {
+        scene->addWidget(canvas_);
+    } else {
+        canvas_->setParent(viewport());
+        canvas_->move(0, 0);
+        canvas_->show();
+    }
     scene->setSceneRect(0, 0, 800, 600);
     setScene(scene);
     setWindowTitle(QStringLiteral("Kirivo"));
@@ -128,6 +142,14 @@ GameWindow::GameWindow(GameCanvas* canvas, bool fullScreen) : canvas_(canvas) {
 void GameWindow::resizeEvent(QResizeEvent* e) {
     QGraphicsView::resizeEvent(e);
     Fit();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e) {
+    if (canvas_->graphicsProxyWidget() != nullptr) {
+        QGraphicsView::keyPressEvent(e);
+        if (e->isAccepted()) return;
+    }
+    QCoreApplication::sendEvent(canvas_, e);
 }
 
 void GameWindow::Fit() {

@@ -67,6 +67,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // A key that finds no focus inside the canvas comes to the window (in the
+    // window the canvas is no item of the scene; on the whole screen the scene
+    // may have nothing focused): it is the canvas's, the hub's F2 among them.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Fit();

@@ -15,11 +15,19 @@ class Pictures {
 public:
     explicit Pictures(std::filesystem::path gameDir) : gameDir_(std::move(gameDir)) {}
 
-    // `relative` below the game folder, e.g. "kuvat/tausta.jpg".
+    // `relative` below the game folder, e.g. "kuvat/tausta.jpg". A screen's
+    // background is drawn straight from here as the screen paints rather than
+    // kept by the screen, so it goes with the screen (ForgetUnheld).
     QPixmap Get(const QString& relative, QSize fallbackSize = QSize(32, 32));
 
     // Names of pictures that could not be loaded since the last call.
     QStringList TakeMissing();
+
+    // Lets go of every picture that only this cache still holds: when a screen
+    // goes away, the pictures it drew as it painted (its background, the
+    // intro's slides) are read again the next time they are needed instead of
+    // staying decoded for the rest of the run.
+    void ForgetUnheld();
 
     // A picture made while the game runs (a car body the player painted),
     // known by `name` to every Get from now on, as if it were a file.

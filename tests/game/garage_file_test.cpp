@@ -187,11 +187,7 @@ TEST(GarageFile, ParkingTakesTheCarOutOfTheCareer) {
     ClearParkedCar(c);
     EXPECT_EQ(c.Car, CarId::None);
     EXPECT_EQ(c.CarWeight, 0);
-    for (int p = 0; p < kPartKindCount; ++p) {
-        auto kind = static_cast<PartKind>(p);
-        bool stays = kind == PartKind::Cooler || kind == PartKind::Suspension;
-        EXPECT_EQ(c.Part(kind).empty(), !stays) << "part " << p;
-    }
+    for (int p = 0; p < kPartKindCount; ++p) EXPECT_TRUE(c.Part(static_cast<PartKind>(p)).empty()) << "part " << p;
     EXPECT_EQ(c.FrontClearance, 20);
     EXPECT_EQ(c.RearClearance, 20);
     for (WorkshopJob j : {WorkshopJob::tasapaino, WorkshopJob::rajoitin, WorkshopJob::kytkin, WorkshopJob::ahto}) {

@@ -59,6 +59,14 @@ struct Channel {
     }
 };
 
+// A colour mask is one unbroken run of bits; one with a gap would spill its
+// colour into the others, and is no colour at all.
+bool OneRunOfBits(std::uint32_t mask) {
+    if (mask == 0) return true;
+    const std::uint32_t run = mask >> std::countr_zero(mask);
+    return (run & (run + 1)) == 0;
+}
+
 std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return a << 24 | r << 16 | g << 8 | b;
 }
@@ -142,7 +150,9 @@ std::optional<Picture> DecodeBmp(std::string_view bytes) {
         if (headerBytes == kInfoHeaderBytes && (compression == kColourMasks || compression == kColourMasksWithAlpha))
             paletteStart += 4 * maskCount;
         const std::size_t masksInHeader = headerBytes >= 56 ? 4 : headerBytes >= 52 ? 3 : 0;
-        const std::size_t masksHeld = headerBytes == kInfoHeaderBytes ? maskCount : masksInHeader;
+        // After the short header the masks are there only when the pixels are masked.
+        const bool maskedPixels = compression == kColourMasks || compression == kColourMasksWithAlpha;
+        const std::size_t masksHeld = headerBytes == kInfoHeaderBytes ? (maskedPixels ? maskCount : 0) : masksInHeader;
         if (maskStart + 4 * masksHeld > bytes.size()) return std::nullopt;
         for (std::size_t i = 0; i < masksHeld; ++i) masks[i] = U32(bytes, maskStart + 4 * i);
     } else {
@@ -178,6 +188,9 @@ std::optional<Picture> DecodeBmp(std::string_view bytes) {
     } else if (bitCount != 24) {
         return std::nullopt;
     }
+    if (bitCount == 16 || bitCount == 32)
+        for (std::uint32_t mask : masks)
+            if (!OneRunOfBits(mask)) return std::nullopt;
     const Channel red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
 
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;

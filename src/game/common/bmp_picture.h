@@ -40,8 +40,9 @@ inline constexpr int kMaxBmpSide = 4096;
 std::string EncodeBmp(const Picture& picture);
 
 // A picture from the bytes of a BMP file: the uncompressed kinds with 1, 4, 8,
-// 16, 24 or 32 bits a pixel (with a palette or colour masks), rows stored
-// either way up. No value for anything else, or for a file cut short.
+// 16, 24 or 32 bits a pixel (with a palette or colour masks, each mask one
+// run of bits), rows stored either way up. No value for anything else, or for
+// a file cut short.
 std::optional<Picture> DecodeBmp(std::string_view bytes);
 
 // A painted body as the game shows it: the background made see-through. The

@@ -1,17 +1,20 @@
 #include "common/decimal.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace kirivo {
 
 std::string FormatDecimal(double value, int maxDecimals) {
     if (maxDecimals < 0) maxDecimals = 0;
     if (maxDecimals > 12) maxDecimals = 12;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", maxDecimals, value);
-    std::string s(buf);
+    // Written the same whatever the desktop's language: the window layer sets
+    // the C library's locale from it, and a Finnish one would already put a
+    // comma into printf's figures. Room for the largest double in full.
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, maxDecimals);
+    std::string s(buf, ec == std::errc() ? end : buf);
     auto dot = s.find('.');
     if (dot != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
@@ -42,7 +45,19 @@ std::optional<double> ParseDecimal(std::string_view text) {
         }
     }
     if (!seenDigit) return std::nullopt;
-    return std::strtod(s.c_str(), nullptr);
+    // Read the same whatever the desktop's language (see FormatDecimal); a
+    // number past the edge of a double is infinite, one below its smallest 0.
+    const char* first = s.data() + (s.front() == '+' ? 1 : 0);
+    const bool negative = s.front() == '-';
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        const bool large = s.find_first_of("123456789") < s.find('.');
+        value = large ? HUGE_VAL : 0.0;
+        return negative ? -value : value;
+    }
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
 }
 
 double NumericValue(std::string_view text) { return ParseDecimal(text).value_or(0.0); }

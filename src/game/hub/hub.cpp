@@ -43,7 +43,9 @@ void Hub::Tick() {
         std::to_string(c.Week) + "    " + std::to_string(c.Month) + "    " + std::to_string(c.Year);
     if (state_.HorsepowerText.empty() || NumericValue(state_.HorsepowerText) != c.Horsepower)
         state_.HorsepowerText = std::to_string(c.Horsepower);
-    if (c.Trophies.AllWon()) ctx_.Game.EndOfGame().Run();
+    // The last trophy may come just as a race starts: the end waits for its close.
+    const bool racing = ctx_.Screens.IsVisible(Screen::Tie) || ctx_.Screens.IsVisible(Screen::Pitka);
+    if (c.Trophies.AllWon() && !racing) ctx_.Game.EndOfGame().Run();
 }
 
 void Hub::Hover(HubButton button) {

@@ -23,6 +23,7 @@
 #include "screens.h"
 #include "shell/game_sound.h"
 #include "state/career_state.h"
+#include "state/top_ten.h"
 
 namespace kirivo {
 namespace {
@@ -173,6 +174,10 @@ void LongRace::SetUp() {
     fresh.Result.Winner = r.Result.Winner;
     fresh.Result.WinnerColour = r.Result.WinnerColour;
     r = fresh;
+    // Whatever lay over the hub goes, the save dialog and the honour board
+    // too, as for the quarter mile.
+    ctx_.Screens.HideOverlapping();
+    if (ctx_.Screens.IsVisible(Screen::Topten)) ctx_.Game.TopTen().Close();
     ctx_.Screens.Show(Screen::Pitka);
     ctx_.Screens.Hide(Screen::Kirivo);
     r.LightsVisible = true;

@@ -17,6 +17,7 @@
 #include "shell/game_sound.h"
 #include "state/career_state.h"
 #include "state/game_files.h"
+#include "state/top_ten.h"
 
 namespace kirivo {
 namespace {
@@ -199,8 +200,13 @@ void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement
         SetEnginePitch();
     }
 
-    // The race screen takes over from the hub.
+    // The race screen takes over from the hub, and whatever lay over the hub
+    // goes: the save dialog, left open, would lie over the race and could
+    // save or load a career in the middle of it; the honour board opened from
+    // the garage would cover the strip.
     r.GearTicks = 1;
+    ctx_.Screens.HideOverlapping();
+    if (ctx_.Screens.IsVisible(Screen::Topten)) ctx_.Game.TopTen().Close();
     ctx_.Screens.Show(Screen::Tie);
     ctx_.Screens.Hide(Screen::Kirivo);
 

@@ -48,7 +48,11 @@ void EndOfGame::Run() {
     CareerState& c = ctx_.Career;
     Game& game = ctx_.Game;
     game.Hub().Freeze();
-    ctx_.Screens.Hide(Screen::Talli2);
+    // The end stands over the stopped hub alone: every screen and panel over
+    // the hub goes, the save dialog too (a career opened over the end screen
+    // would leave the end standing over it), and carrying on finds the hub.
+    ctx_.Screens.HideOverlapping();
+    ctx_.Screens.Show(Screen::Kirivo);
     ctx_.Screens.Show(Screen::Loppu);
     state_.Text = EndOfGameText(c.Difficulty);
     game.Dealer().OfferEndOfGameCars();

@@ -50,7 +50,9 @@ std::vector<std::string> GameFiles::ReadRivalNames(std::string_view fileName) co
     }
     for (const auto& l : *lines) {
         if (names.size() == 9) break;
-        names.push_back(l);
+        // A name keeps only what a save can hold, as the name boxes do, so the
+        // rival the player sees is the rival that comes back from a save.
+        names.push_back(KeepStorableText(l));
     }
     if (names.size() < 9)
         host_.Message("Tiedostossa data/" + file + " on alle yhdeksän nimeä. Puuttuvat nimet jäävät tyhjiksi.");

@@ -32,8 +32,9 @@ public:
     // The files of the save folder whose names end in `extension` (any case), sorted.
     std::vector<ListedFile> SavedFiles(std::string_view extension) const;
 
-    // Lines of a rival-name file of data/ (nine names); a missing or short file
-    // is reported to the player and the missing names stay empty.
+    // Lines of a rival-name file of data/ (nine names), each without the
+    // characters a save cannot hold; a missing or short file is reported to
+    // the player and the missing names stay empty.
     std::vector<std::string> ReadRivalNames(std::string_view fileName) const;
 
 private:

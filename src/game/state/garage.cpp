@@ -125,6 +125,10 @@ void Garage::DriveOut() {
         return;
     }
     state_.Chosen.clear();
+    // Parts the player came by while the car was parked are his all the same:
+    // they join the parked car's own stock instead of vanishing under it.
+    const auto& loose = ctx_.Career.PartsInventory;
+    outOfGarage.PartsInventory.insert(outOfGarage.PartsInventory.end(), loose.begin(), loose.end());
     ctx_.Career = std::move(outOfGarage);
     game.Dealer().TakeCarInUse();
     game.CarExtras().MarksOfTyres(ctx_.Career.Part(PartKind::Tyre));

@@ -237,11 +237,10 @@ std::optional<std::string> ReadGarageLines(const std::vector<std::string>& lines
 void ClearParkedCar(CareerState& c) {
     c.Car = CarId::None;
     c.CarWeight = 0;
-    // The cooler and the suspension stay behind in the career.
-    for (int k = 0; k < kPartKindCount; ++k) {
-        auto kind = static_cast<PartKind>(k);
-        if (kind != PartKind::Cooler && kind != PartKind::Suspension) c.Part(kind).clear();
-    }
+    // Every part goes with the car, the cooler and the suspension too: the
+    // file holds them, and a copy left in the career could be taken off and
+    // sold while the car waits in the garage to bring them back.
+    for (auto& part : c.Parts) part.clear();
     c.FrontClearance = 20;
     c.RearClearance = 20;
     for (WorkshopJob j : kJobsClearedOnParking) {

@@ -67,7 +67,8 @@ constexpr ValueRange kCountRange{0, 9'999'999};
 // A sponsor's pay; a weak car in a low division can be offered less than nothing.
 constexpr ValueRange kPayRange{-9'999'999, 9'999'999};
 constexpr ValueRange kPointsRange{0, 999};
-constexpr ValueRange kRacesLeftRange{-99, 99};
+// A season has ten races: more left would cap the rivals' points below nothing.
+constexpr ValueRange kRacesLeftRange{-99, 10};
 constexpr ValueRange kLongDivisionRange{-9, 5};
 constexpr ValueRange kRivalHorsepowerRange{0, 99'999};
 constexpr ValueRange kRatioRange{0, 100};

@@ -184,7 +184,6 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Autosi säädöt"));
-    background_ = pictures_.Get(QStringLiteral("kuvat/säädöt.jpg"), QSize(800, 600));
 
     // --- chassis: the side view between the front and rear clearance sliders
     sideView_ = new ChassisSideView(pictures_, Act([this] { game_.Adjustments().Help(AdjustmentHelp::SideView); }), this);
@@ -429,7 +428,7 @@ void AdjustmentsScreen::Sync() {
 
 void AdjustmentsScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/säädöt.jpg"), QSize(800, 600)));
 }
 
 void AdjustmentsScreen::keyPressEvent(QKeyEvent* e) {

@@ -118,8 +118,6 @@ private:
     QLabel* AddGapReadout(QLabel* caption, const QString& before, int width);
     void ShowTyre(QLabel* picture, int& shown, int slider);
 
-    QPixmap background_;
-
     ChassisSideView* sideView_ = nullptr;
     QSlider* frontClearanceSlider_ = nullptr;
     QSlider* rearClearanceSlider_ = nullptr;

@@ -76,7 +76,6 @@ DealerScreen::DealerScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(k
     setMouseTracking(true);
     setStyleSheet(style::WidgetSheet());
     setWindowTitle(Text(kDealerCaption));
-    background_ = pictures_.Get(QStringLiteral("kuvat/asfaltti.jpg"), QSize(800, 600));
 
     for (int row = 0; row < kCatalogueSize; ++row) {
         CarId id = CarAt(row);
@@ -228,7 +227,7 @@ void DealerScreen::Sync() {
 
 void DealerScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/asfaltti.jpg"), QSize(800, 600)));
 }
 
 }  // namespace kirivo::ui

@@ -47,7 +47,6 @@ private:
     void Hovered(CarId car);
     void Clicked(CarId car);
 
-    QPixmap background_;
     std::array<LotCar*, kCatalogueSize> cars_{};
     LotCar* own_ = nullptr;
     QLabel* owned_ = nullptr;

@@ -25,7 +25,6 @@ OwnCarEditorScreen::OwnCarEditorScreen(const ScreenKit& kit, QWidget* parent) : 
                   QStringLiteral("QListWidget { outline: none; }"
                                  "QListWidget::item { padding: 2px 4px; }"
                                  "QListWidget::item:hover:!selected { background: #262d3b; }"));
-    background_ = pictures_.Get(QStringLiteral("kuvat/editori.jpg"), size());
 
     OwnCarEditor& editor = game_.OwnCarEditor();
     for (int i = 0; i < kOwnCarRatingCount; ++i) {
@@ -109,7 +108,7 @@ void OwnCarEditorScreen::Sync() {
 
 void OwnCarEditorScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/editori.jpg"), size()));
 }
 
 }  // namespace kirivo::ui

@@ -40,7 +40,6 @@ protected:
 private:
     QLineEdit* AddValueBox(int row);
 
-    QPixmap background_;
     std::array<QPushButton*, kOwnCarRatingCount> ratingButtons_{};
     std::array<QLineEdit*, kOwnCarRatingCount> ratingBoxes_{};
     QPushButton* driveButton_ = nullptr;

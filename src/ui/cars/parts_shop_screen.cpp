@@ -249,7 +249,6 @@ PartsShopScreen::PartsShopScreen(const ScreenKit& kit, QWidget* parent) : GameSc
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Tekniikka"));
-    background_ = pictures_.Get(QStringLiteral("kuvat/tekniikka.jpg"), QSize(800, 600));
 
     BuildHeading();
     BuildInstalledColumn();
@@ -562,7 +561,7 @@ void PartsShopScreen::Tick() {
 
 void PartsShopScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/tekniikka.jpg"), QSize(800, 600)));
 }
 
 }  // namespace kirivo::ui

@@ -66,7 +66,6 @@ private:
     void SyncAskingPanel();
     void Tick();
 
-    QPixmap background_;
     TimerBinding* labelTimer_ = nullptr;
     bool open_ = false;  // whether the last sync saw the shop open
 

@@ -118,7 +118,6 @@ MagazineScreen::MagazineScreen(const ScreenKit& kit, QWidget* parent) : GameScre
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_ = pictures_.Get(QStringLiteral("kuvat/lehti.jpg"), QSize(800, 600));
 
     news_ = new QTextEdit(this);
     news_->setObjectName(QStringLiteral("news"));
@@ -259,7 +258,7 @@ void MagazineScreen::SyncOwnAdverts() {
 
 void MagazineScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/lehti.jpg"), QSize(800, 600)));
 
     // The cover lies on the desk, turned a little, with its shadow under it
     // and the lamp's light glancing off the glossy paper.

@@ -48,7 +48,6 @@ private:
     void SyncSalesColumn();
     void SyncOwnAdverts();
 
-    QPixmap background_;
     QPixmap cover_;  // the cover with its shadow on the desk, ready to draw
     int coverShown_ = 0;
 

@@ -181,7 +181,6 @@ SponsorScreen::SponsorScreen(const ScreenKit& kit, QWidget* parent) : GameScreen
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromUtf8(kTitleText));
-    background_ = pictures_.Get(QStringLiteral("kuvat/spontausta.jpg"), QSize(800, 600));
 
     auto* heading = new HeadingLabel(QString::fromUtf8(kHeadingText), this);
     heading->setGeometry(kHeading);
@@ -318,7 +317,7 @@ void SponsorScreen::Sync() {
 
 void SponsorScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/spontausta.jpg"), QSize(800, 600)));
 }
 
 }  // namespace kirivo::ui

@@ -44,7 +44,6 @@ private:
     void BuildSponsorSide();
     void BuildFuelSide();
 
-    QPixmap background_;
     std::array<SponsorLogoButton*, kSponsorCount> logos_{};
     QLabel* chosenLogo_ = nullptr;
     int chosenShown_ = -1;

@@ -25,7 +25,6 @@ CarPicturePanel::CarPicturePanel(const ScreenKit& kit, QWidget* parent) : GameSc
                   QStringLiteral("QListWidget { outline: none; }"
                                  "QListWidget::item { padding: 1px 4px; }"
                                  "QListWidget::item:hover:!selected { background: #262d3b; }"));
-    background_ = pictures_.Get(QStringLiteral("kuvat/editoi.jpg"), size());
 
     CarPictureFiles& files = game_.CarPictureFiles();
     name_ = new QLineEdit(this);
@@ -83,7 +82,7 @@ void CarPicturePanel::Sync() {
 
 void CarPicturePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/editoi.jpg"), size()));
 }
 
 }  // namespace kirivo::ui

@@ -36,7 +36,6 @@ private:
     // picture of its own on top of it.
     QImage HubCarPicture();
 
-    QPixmap background_;
     QLineEdit* name_ = nullptr;
     FileNameList* files_ = nullptr;
     QLabel* preview_ = nullptr;

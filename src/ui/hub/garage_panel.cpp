@@ -40,7 +40,6 @@ GaragePanel::GaragePanel(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     setFixedSize(kPanelSize);
     move(kGaragePanel.topLeft());
     setAttribute(Qt::WA_StyledBackground, false);
-    background_ = pictures_.Get(QStringLiteral("kuvat/tallitausta.jpg"), kPanelSize);
 
     heading_ = new QLabel(QStringLiteral("Voittopokaalit Hyllyssä"), this);
     heading_->setGeometry(20, 14, 360, 26);
@@ -168,7 +167,7 @@ void GaragePanel::SyncFiles() {
 
 void GaragePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/tallitausta.jpg"), kPanelSize));
     // The list of parked cars gets a panel of its own so it reads on the floor.
     p.setRenderHint(QPainter::Antialiasing);
     QColor fill = style::kPanel;

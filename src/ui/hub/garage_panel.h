@@ -44,7 +44,6 @@ private:
     void SyncBay();
     void SyncFiles();
 
-    QPixmap background_;
     std::array<QLabel*, kTrophyCount> trophies_{};
     QLabel* heading_ = nullptr;
     QLabel* wins_ = nullptr;

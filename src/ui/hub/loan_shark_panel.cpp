@@ -62,7 +62,6 @@ LoanSharkPanel::LoanSharkPanel(const ScreenKit& kit, QWidget* parent) : GameScre
     move(kLoanSharkPanel.topLeft());
     setStyleSheet(style::WidgetSheet() +
                   QStringLiteral("QPushButton:disabled { color: #5a6478; background: #1a1f29; border-color: #2a3140; }"));
-    background_ = pictures_.Get(QStringLiteral("kuvat/kiskuri.jpg"), kLoanSharkPanel.size());
 
     heading_ = AddLabel(this, Text(kLoanHeading), kLoanHeadingBox, 20, true, "figure");
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,7 +105,7 @@ void LoanSharkPanel::Sync() {
 
 void LoanSharkPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/kiskuri.jpg"), kLoanSharkPanel.size()));
 }
 
 }  // namespace kirivo::ui

@@ -28,7 +28,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap background_;
     QLabel* heading_ = nullptr;
     QLabel* offers_ = nullptr;
     QLabel* debt_ = nullptr;

@@ -105,7 +105,6 @@ WorkshopPanel::WorkshopPanel(const ScreenKit& kit, QWidget* parent) : GameScreen
     setFixedSize(kWorkshopPanel.size());
     move(kWorkshopPanel.topLeft());
     setStyleSheet(style::WidgetSheet());
-    background_ = pictures_.Get(QStringLiteral("kuvat/konehuone.jpg"), kWorkshopPanel.size());
 
     for (int i = 0; i < kWorkshopJobCount; ++i) {
         const auto job = static_cast<WorkshopJob>(i);
@@ -140,7 +139,7 @@ void WorkshopPanel::Sync() {
 
 void WorkshopPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/konehuone.jpg"), kWorkshopPanel.size()));
 }
 
 }  // namespace kirivo::ui

@@ -46,7 +46,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap background_;
     std::array<WorkshopJobBox*, kWorkshopJobCount> jobs_{};
     QPushButton* close_ = nullptr;
 };

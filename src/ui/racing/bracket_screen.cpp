@@ -177,7 +177,6 @@ BracketScreen::BracketScreen(const ScreenKit& kit, QWidget* parent) : GameScreen
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_ = pictures_.Get(QStringLiteral("kuvat/cup.jpg"), QSize(800, 600));
 
     title_ = new BracketTitle(this);
     title_->setObjectName(QStringLiteral("Otsikko"));
@@ -320,7 +319,7 @@ void PaintGlow(QPainter& p, const QRectF& r, const QColor& colour) {
 
 void BracketScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, background_);
+    p.drawPixmap(0, 0, pictures_.Get(QStringLiteral("kuvat/cup.jpg"), QSize(800, 600)));
     p.setRenderHint(QPainter::Antialiasing);
 
     // The heats the player has won: the way from each plate of the player's to the next.

@@ -46,7 +46,6 @@ protected:
 private:
     void ShowTrophy(const std::string& stem);
 
-    QPixmap background_;
     BracketTitle* title_ = nullptr;
     std::array<BracketPlate*, 31> plates_{};
     QLabel* trophy_ = nullptr;

@@ -64,7 +64,6 @@ ClassScreen::ClassScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Osakilpailujen eri luokat"));
-    background_ = pictures_.Get(QStringLiteral("kuvat/osa.jpg"), QSize(800, 600));
 
     ClassCompetitions& classes = game_.ClassCompetitions();
     for (int i = 0; i < kClassCount; ++i) {
@@ -158,7 +157,7 @@ void ClassScreen::Sync() {
 
 void ClassScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, background_);
+    p.drawPixmap(0, 0, pictures_.Get(QStringLiteral("kuvat/osa.jpg"), QSize(800, 600)));
 }
 
 }  // namespace kirivo::ui

@@ -35,7 +35,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap background_;
     std::array<QPushButton*, kClassCount> classes_{};
     std::array<QLabel*, kClassCount> icons_{};
     // Each class's trophy as it stands on the shelf, and greyed while still to be won.

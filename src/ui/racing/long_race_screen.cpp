@@ -50,7 +50,6 @@ LongRaceScreen::LongRaceScreen(const ScreenKit& kit, QWidget* parent) : GameScre
     setWindowTitle(QStringLiteral("Pitkän matkan kilpailu"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    background_ = pictures_.Get(QStringLiteral("kuvat/pitka/tausta.jpg"), QSize(800, 600));
     lightBoard_ = pictures_.Get(QStringLiteral("kuvat/taulu.png"), kLightBoard.size());
     lamps_[static_cast<int>(Light::Black)] = pictures_.Get(QStringLiteral("kuvat/musta.png"), kLamp);
     lamps_[static_cast<int>(Light::Red)] = pictures_.Get(QStringLiteral("kuvat/punanen.png"), kLamp);
@@ -258,7 +257,7 @@ void LongRaceScreen::DrawRaceCard(QPainter& p) {
 void LongRaceScreen::paintEvent(QPaintEvent* e) {
     const LongRaceState& race = game_.LongRace().State();
     QPainter p(this);
-    p.drawPixmap(e->rect(), background_, e->rect());
+    p.drawPixmap(e->rect(), pictures_.Get(QStringLiteral("kuvat/pitka/tausta.jpg"), QSize(800, 600)), e->rect());
 
     // The housing stays on its mounting; the lamps go out of sight at the launch.
     if (e->rect().intersects(kLightBoard)) {

@@ -67,7 +67,6 @@ private:
     const QPixmap& CardCarPicture(CarId car);
     void DrawRaceCard(QPainter& p);
 
-    QPixmap background_;
     QPixmap lightBoard_;
     std::array<QPixmap, 3> lamps_;  // black, red, green
     QPixmap nitrous_;

@@ -30,7 +30,6 @@ PointsTableScreen::PointsTableScreen(const ScreenKit& kit, QWidget* parent) : Ga
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_ = pictures_.Get(QStringLiteral("kuvat/taulukko.jpg"), QSize(800, 600));
 
     auto addLabel = [this](const QString& text, const char* name, QRect geometry, int size, bool bold,
                            const char* role = nullptr) {
@@ -123,7 +122,7 @@ void PointsTableScreen::Sync() {
 
 void PointsTableScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, background_);
+    p.drawPixmap(0, 0, pictures_.Get(QStringLiteral("kuvat/taulukko.jpg"), QSize(800, 600)));
 }
 
 }  // namespace kirivo::ui

@@ -42,7 +42,6 @@ private:
     void FillTable(std::array<QLabel*, 10>& rows, const std::vector<std::string>& lines, int points);
     void ShowCar(QLabel* label, CarId car, CarId& shown);
 
-    QPixmap background_;
     QLabel* division_ = nullptr;
     QLabel* racesLeft_ = nullptr;
     QLabel* longDivision_ = nullptr;

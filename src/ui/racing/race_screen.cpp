@@ -47,7 +47,6 @@ RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
     setWindowTitle(QStringLiteral("Kirivo Suora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    background_ = pictures_.Get(QStringLiteral("kuvat/tie.jpg"), QSize(800, 600));
     lightBoard_ = pictures_.Get(QStringLiteral("kuvat/taulu.png"), kLightBoard.size());
     lamps_[static_cast<int>(Light::Black)] = pictures_.Get(QStringLiteral("kuvat/musta.png"), kLamp);
     lamps_[static_cast<int>(Light::Red)] = pictures_.Get(QStringLiteral("kuvat/punanen.png"), kLamp);
@@ -252,7 +251,7 @@ void RaceScreen::paintEvent(QPaintEvent* e) {
     const QuarterMileRaceState& race = game_.Race().State();
     const CarExtrasState& extras = game_.CarExtras().State();
     QPainter p(this);
-    p.drawPixmap(0, 0, background_);
+    p.drawPixmap(0, 0, pictures_.Get(QStringLiteral("kuvat/tie.jpg"), QSize(800, 600)));
 
     if (race.LightBoardVisible) {
         p.drawPixmap(kLightBoard.topLeft(), lightBoard_);

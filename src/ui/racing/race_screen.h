@@ -82,7 +82,6 @@ private:
     // The race card: the division and race, both cars, the bottles, the keys.
     void DrawRaceCard(QPainter& p) const;
 
-    QPixmap background_;
     QPixmap lightBoard_;
     std::array<QPixmap, 3> lamps_;  // black, red, green
     QPixmap analogue_;

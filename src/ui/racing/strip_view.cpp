@@ -36,6 +36,8 @@ const QPixmap& StripView::Background(int number) {
     if (it == backgrounds_.end()) {
         QPixmap pm = pictures_.Get(QStringLiteral("kuvat/tietausta_%1.jpg").arg(number), kStrip.size());
         if (pm.size() != kStrip.size()) pm = pm.scaled(kStrip.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A race runs on one strip: the one of an earlier race need not stay decoded.
+        backgrounds_.clear();
         it = backgrounds_.insert(number, pm);
     }
     return *it;

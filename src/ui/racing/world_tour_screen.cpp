@@ -110,7 +110,6 @@ WorldTourScreen::WorldTourScreen(const ScreenKit& kit, QWidget* parent) : GameSc
     setWindowTitle(QStringLiteral("Osakilpailut maailman eri maissa"));
     // The pointer on the bare map puts the read-outs back.
     setMouseTracking(true);
-    background_ = pictures_.Get(QStringLiteral("kuvat/maailma.jpg"), QSize(800, 600));
 
     WorldTour& tour = game_.WorldTour();
     for (int i = 0; i < kWorldPlaceCount; ++i) {
@@ -209,7 +208,7 @@ void WorldTourScreen::Sync() {
 
 void WorldTourScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, background_);
+    p.drawPixmap(0, 0, pictures_.Get(QStringLiteral("kuvat/maailma.jpg"), QSize(800, 600)));
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < kWorldPlaceCount; ++i) {
         const auto at = static_cast<std::size_t>(i);

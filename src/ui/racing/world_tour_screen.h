@@ -37,7 +37,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap background_;
     std::array<PlaceFlag*, kWorldPlaceCount> places_{};
     std::array<QPixmap, kWorldPlaceCount> largeFlags_{};
     QLabel* name_ = nullptr;

@@ -219,7 +219,6 @@ StartScreen::StartScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     setFixedSize(800, 600);
     setStyleSheet(ScreenSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_ = pictures_.Get(QStringLiteral("kuvat/sinitausta.jpg"), QSize(800, 600));
 
     // The player and the level.
     AddLabel(this, QStringLiteral("Nimesi"), kNameCaption, 13, true, "caption");
@@ -388,7 +387,7 @@ void StartScreen::Sync() {
 
 void StartScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/sinitausta.jpg"), QSize(800, 600)));
     p.setRenderHint(QPainter::Antialiasing);
     for (const QRect& panel : {kTitle, kPlayerPanel, kYearPanel, kSoundPanel, kNotesPanel}) PaintPanel(p, panel);
     PaintLogo(p, kTitle);

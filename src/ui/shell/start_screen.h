@@ -41,7 +41,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap background_;
     QLineEdit* name_ = nullptr;
     QScrollBar* levelBar_ = nullptr;
     QLabel* levelName_ = nullptr;

@@ -35,7 +35,6 @@ EndScreen::EndScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, pa
     setFixedSize(800, 600);
     setStyleSheet(style::WidgetSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_ = pictures_.Get(QStringLiteral("kuvat/ruutulippu.jpg"), QSize(800, 600));
 
     title_ = new QLabel(QStringLiteral("Olet läpäissyt kaikki kilpailut"), this);
     title_->setGeometry(kEndTitle);
@@ -87,7 +86,7 @@ void EndScreen::Sync() {
 
 void EndScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/ruutulippu.jpg"), QSize(800, 600)));
     p.setRenderHint(QPainter::Antialiasing);
     // A plate under the title so it reads on the chequers, as wide as the words.
     const int titleWidth = QFontMetrics(title_->font()).horizontalAdvance(title_->text()) + 2 * kTitlePadding;

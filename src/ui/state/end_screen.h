@@ -28,7 +28,6 @@ private:
     // The largest type in which the whole text fits its panel.
     void FitText();
 
-    QPixmap background_;
     QLabel* title_ = nullptr;
     QLabel* text_ = nullptr;
     QLabel* missed_ = nullptr;

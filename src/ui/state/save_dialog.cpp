@@ -37,7 +37,6 @@ SaveDialog::SaveDialog(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
     move(kDialog.topLeft());
     setStyleSheet(DialogSheet());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_ = pictures_.Get(QStringLiteral("kuvat/tilanne.jpg"), kDialog.size());
 
     // Inside the picture's header plate, clear of its frame.
     AddLabel(this, QStringLiteral("Kirivon tilanteet :"), kDialogHeader.adjusted(12, 0, -12, 0), 20, true)
@@ -171,7 +170,7 @@ void SaveDialog::Sync() {
 void SaveDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/tilanne.jpg"), kDialog.size()));
 }
 
 }  // namespace kirivo::ui

@@ -38,7 +38,6 @@ private:
     void NameEdited(const QString& text);
     void SyncList();
 
-    QPixmap background_;
     QListWidget* files_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLabel* previewName_ = nullptr;

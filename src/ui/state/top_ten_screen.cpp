@@ -28,7 +28,6 @@ TopTenScreen::TopTenScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(k
     setFixedSize(kBoard.size());
     move(kBoard.topLeft());
     setStyleSheet(style::WidgetSheet());
-    background_ = pictures_.Get(QStringLiteral("kuvat/kunniataulu.jpg"), kBoard.size());
 
     title_ = AddLabel(this, QStringLiteral("Kunniataulukko Top 10 Kuljettajat"), kBoardTitle, kTitleLargest, true, "figure");
     title_->setAlignment(Qt::AlignCenter);
@@ -108,7 +107,7 @@ void TopTenScreen::Sync() {
 
 void TopTenScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawPixmap(rect(), pictures_.Get(QStringLiteral("kuvat/kunniataulu.jpg"), kBoard.size()));
     if (litRow_ < 0) return;
     // The new place glows on its plate, so the player finds himself at a glance.
     p.setRenderHint(QPainter::Antialiasing);

@@ -41,7 +41,6 @@ private:
     };
     void Light(int row, bool lit);
 
-    QPixmap background_;
     QLabel* title_ = nullptr;
     QLabel* heading_ = nullptr;
     std::array<Row, 10> rows_{};
