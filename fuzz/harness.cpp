@@ -308,6 +308,7 @@ std::vector<std::string> CareerDiff(const CareerState& a, const CareerState& b) 
     KIRIVO_COMPARE(ShopCoolers);
     KIRIVO_COMPARE(FinalDriveListOpen);
 #undef KIRIVO_COMPARE
+    if (!(a.Records == b.Records)) d.push_back("Records");
     for (int j = 0; j < kWorkshopJobCount; ++j) {
         const auto job = static_cast<WorkshopJob>(j);
         if (a.Workshop[job].Done != b.Workshop[job].Done || a.Workshop[job].Offered != b.Workshop[job].Offered)

@@ -133,6 +133,15 @@ std::optional<std::string> LineOracle::Division() {
     return std::nullopt;
 }
 
+std::optional<std::string> LineOracle::Word(bool (*known)(std::string_view), std::string_view what) {
+    const int at = Next();
+    auto line = Take();
+    if (!line) return std::nullopt;
+    if (known(*line)) return line;
+    Bad(at, Quoted(*line) + " is no " + std::string(what));
+    return std::nullopt;
+}
+
 std::optional<std::vector<std::string>> LineOracle::List() {
     const int at = Next();
     auto count = Int(Range{-kWholeLimit, kWholeLimit});

@@ -48,6 +48,8 @@ public:
     std::optional<double> TextNumber(Range range, bool whole);
     // A quarter-mile division: one of its seven names, or a number below 2 ("1").
     std::optional<std::string> Division();
+    // A line that `known` takes as a word of its kind, `what` ("a car") when it does not.
+    std::optional<std::string> Word(bool (*known)(std::string_view), std::string_view what);
     // A count line and that many lines.
     std::optional<std::vector<std::string>> List();
     // True, and the line taken, when every line so far was good and the next is `tag`.

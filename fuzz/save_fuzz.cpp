@@ -18,6 +18,8 @@
 #include "hub/hub.h"
 #include "line_oracle.h"
 #include "state/save_dialog.h"
+#include "state/personal_records.h"
+#include "state/season_summary.h"
 #include "state/save_file.h"
 
 namespace kirivo::fuzz {
@@ -194,7 +196,7 @@ void WalkSave(LineOracle& in, const Loaded* loaded) {
         Expect(loaded->Log == loaded->LogBefore, "a save without the block changed the log");
         return;
     }
-    in.Int(Range{1, 9999});  // the block's version
+    const auto version = in.Int(Range{1, 9999});
     same("Difficulty", in.Int(Range{0, 3}), static_cast<long long>(c.Difficulty));
     same("CompletedRuns", in.Int(Range{0, 999}), static_cast<long long>(c.CompletedRuns));
     const CarSetup& s = loaded ? loaded->Setup : CarSetup{};
@@ -213,6 +215,67 @@ void WalkSave(LineOracle& in, const Loaded* loaded) {
     same("Gauge", in.Int(Range{0, 2}), static_cast<long long>(s.Gauge));
     same("SpeedSlider", in.Int(Range{0, 4}), static_cast<long long>(s.SpeedSlider));
     same("CareerLog", in.List(), loaded ? loaded->Log : std::vector<std::string>{});
+
+    // The personal records came with the second version; a save from before
+    // them brings none.
+    if (!version || *version < 2) {
+        if (compare) Expect(c.Records == PersonalRecordsData{}, "a save without records left records in the career");
+        return;
+    }
+    PersonalRecordsData records;
+    const auto cars = in.Int(Range{0, kCatalogueSize + 1});
+    const auto best = [](long long v) { return v == 0 ? std::optional<int>() : std::optional<int>(static_cast<int>(v)); };
+    for (long long i = 0; cars && i < *cars; ++i) {
+        const auto key = in.Word([](std::string_view k) { return FindCarByKey(k) != CarId::None; }, "car");
+        const auto quarter = in.Index(Range{1, kMaxRecordHundredths});
+        const auto trap = in.Index(Range{1, kMaxTrapSpeed});
+        const auto kilometre = in.Index(Range{1, kMaxRecordHundredths});
+        if (!key || !quarter || !trap || !kilometre) return;
+        // A car named twice keeps its last lines.
+        records.Bests[FindCarByKey(*key)] = {best(*quarter), best(*trap), best(*kilometre)};
+    }
+    auto& t = records.Totals;
+    for (auto* total : {&t.Races, &t.Wins, &t.Losses, &t.PrizeMoney, &t.PartsSpending, &t.MachiningSpending}) {
+        const auto value = in.Int(Range{0, static_cast<double>(kMaxRecordTotal)});
+        if (!value) return;
+        *total = *value;
+    }
+    if (compare) Expect(c.Records == records, "the loaded records are not the file's");
+
+    // Then the last finished season of each series: a flag, and for a season
+    // held its division, ten rows, the season's end message and its date.
+    for (int series = 0; series < kSeasonSeriesCount; ++series) {
+        const auto held = in.Flag();
+        if (!held) return;
+        std::optional<SeasonSummary> season;
+        if (*held) {
+            SeasonSummary s;
+            const auto division = in.Text();
+            if (!division) return;
+            s.Division = *division;
+            for (int r = 0; r < 10; ++r) {
+                const auto place = in.Int(Range{1, 10});
+                const auto name = in.Text();
+                const auto points = in.Int(Range{0, 999});
+                const auto player = in.Flag();
+                if (!place || !name || !points || !player) return;
+                s.Rows.push_back({static_cast<int>(*place), *name, static_cast<int>(*points), *player});
+            }
+            const auto message = in.Text();
+            const auto week = in.Int(Range{1, 4});
+            const auto month = in.Int(Range{1, 12});
+            const auto year = in.Int(Range{1900, 9999});
+            if (!message || !week || !month || !year) return;
+            s.Message = *message;
+            s.Week = static_cast<int>(*week);
+            s.Month = static_cast<int>(*month);
+            s.Year = static_cast<int>(*year);
+            season = std::move(s);
+        }
+        if (compare)
+            Expect(c.LastSeasons[static_cast<std::size_t>(series)] == season,
+                   "the loaded season summary " + std::to_string(series) + " is not the file's");
+    }
 }
 
 // What the game writes of the loaded career comes back the same: the file's

@@ -12,6 +12,7 @@
 #include "hub/car_picture_files.h"
 #include "shell/start_screen.h"
 #include "state/garage.h"
+#include "state/personal_records.h"
 #include "state/save_dialog.h"
 #include "state/save_file.h"
 #include "state/top_ten.h"
@@ -43,6 +44,15 @@ std::string NewCareerSave() {
 std::string CareerInProgressSave() {
     FuzzGame g;
     g.StartCareerInProgress(true);
+    // Records of the car in use and of one raced only on the 1000 m road, and the totals.
+    PersonalRecords& records = g.game.Records();
+    records.QuarterMilePass(g.game.Career().Car, 1456, 162);
+    records.LongRacePass(FindCarByKey("Picture1"), 5890);
+    records.RaceCounted(true);
+    records.RaceCounted(false);
+    records.PrizeWon(1000);
+    records.PaidForParts(2500);
+    records.PaidForMachining(800);
     return SaveFromDialog(g, "kesken");
 }
 

@@ -22,6 +22,7 @@
 #include "racing/long_season.h"
 #include "racing/points_tables.h"
 #include "racing/quarter_mile.h"
+#include "racing/time_slip.h"
 #include "racing/world_tour.h"
 #include "shell/game_sound.h"
 #include "shell/intro.h"
@@ -30,6 +31,7 @@
 #include "state/end_of_game.h"
 #include "state/game_files.h"
 #include "state/garage.h"
+#include "state/personal_records.h"
 #include "state/save_dialog.h"
 #include "state/top_ten.h"
 
@@ -69,7 +71,9 @@ Game::Game(kirivo::Host& host, kirivo::Random& random, std::filesystem::path gam
       endOfGame_(std::make_unique<kirivo::EndOfGame>(context_)),
       bracket_(std::make_unique<kirivo::Bracket>(context_)),
       classCompetitions_(std::make_unique<kirivo::ClassCompetitions>(context_)),
-      worldTour_(std::make_unique<kirivo::WorldTour>(context_)) {
+      worldTour_(std::make_unique<kirivo::WorldTour>(context_)),
+      timeSlips_(std::make_unique<kirivo::TimeSlips>()),
+      records_(std::make_unique<kirivo::PersonalRecords>(context_)) {
     screens_.Show(Screen::Kirivo);
 }
 

@@ -35,9 +35,11 @@ class QuarterMileRace;
 class SaveDialog;
 class Sponsors;
 class StartScreen;
+class TimeSlips;
 class TopTen;
 class Workshop;
 class WorldTour;
+class PersonalRecords;
 
 class Game {
 public:
@@ -83,6 +85,8 @@ public:
     kirivo::Bracket& Bracket() { return *bracket_; }
     kirivo::ClassCompetitions& ClassCompetitions() { return *classCompetitions_; }
     kirivo::WorldTour& WorldTour() { return *worldTour_; }
+    kirivo::TimeSlips& TimeSlips() { return *timeSlips_; }
+    kirivo::PersonalRecords& Records() { return *records_; }
 
 private:
     std::unique_ptr<CareerState> career_;
@@ -119,6 +123,8 @@ private:
     std::unique_ptr<kirivo::Bracket> bracket_;
     std::unique_ptr<kirivo::ClassCompetitions> classCompetitions_;
     std::unique_ptr<kirivo::WorldTour> worldTour_;
+    std::unique_ptr<kirivo::TimeSlips> timeSlips_;
+    std::unique_ptr<kirivo::PersonalRecords> records_;
 };
 
 }  // namespace kirivo

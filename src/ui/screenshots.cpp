@@ -31,6 +31,7 @@
 #include "racing/division_season.h"
 #include "racing/long_race.h"
 #include "racing/points_tables.h"
+#include "state/season_summary.h"
 #include "racing/quarter_mile.h"
 #include "racing/world_tour.h"
 #include "shell/game_sound.h"
@@ -39,10 +40,13 @@
 #include "game/shell/intro.h"
 #include "state/career_state.h"
 #include "state/garage.h"
+#include "state/personal_records.h"
 #include "game/state/save_dialog.h"
 #include "state/top_ten.h"
 #include "ui/cars/dealer_screen.h"
 #include "ui/hub/car_picture_panel.h"
+#include "ui/hub/garage_panel.h"
+#include "ui/hub/records_page.h"
 #include "ui/game_window.h"
 #include "ui/qt_host.h"
 
@@ -232,6 +236,8 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     }
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("race_tulos.png")) && ok;
+    // The finished race again, for its time slip beside the result.
+    ok = Save(&canvas, outDir, QStringLiteral("slip.png")) && ok;
 
     race.Close();
 
@@ -270,6 +276,21 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     game.PointsTables().Open();
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("taulukko.png")) && ok;
+    // The same tables turned to the seasons just finished, with how they ended.
+    {
+        const std::pair<SeasonSeries, const char*> endings[] = {
+            {SeasonSeries::QuarterMile, "Pysyit Divisioonassasi. Kannusturahaa 500 mk"},
+            {SeasonSeries::LongRace, "Nousit Divisioonassasi!! Kannustusta 2000 mk"}};
+        for (const auto& [series, message] : endings) {
+            SeasonSummary season = FinalStandings(series, game.Career());
+            season.Message = message;
+            game.Career().LastSeasons[static_cast<std::size_t>(series)] = season;
+        }
+        game.PointsTables().ToggleLastSeason();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("taulukko_kausi.png")) && ok;
+        game.PointsTables().ToggleLastSeason();
+    }
 
     // The parts shop: a bigger turbo fitted by the auto install, parts in stock
     // and one of them selected.
@@ -380,6 +401,20 @@ bool WriteScreenshots(const std::filesystem::path& gameDir, const QString& outDi
     garage.Choose(garage.State().Files.empty() ? std::string() : garage.State().Files.front());
     canvas.SyncAll();
     ok = Save(&canvas, outDir, QStringLiteral("talli2_autot.png")) && ok;
+
+    // The records page: the passes of the races above and a few cars raced before them.
+    {
+        PersonalRecords& records = game.Records();
+        records.QuarterMilePass(FindCarByKey("Picture66"), 1342, 171);
+        records.LongRacePass(FindCarByKey("Picture66"), 4875);
+        records.QuarterMilePass(FindCarByKey("Picture38"), 1718, 139);
+        records.LongRacePass(FindCarByKey("Picture2"), 6210);
+        auto* panel = canvas.Get<GaragePanel>(Screen::Talli2);
+        panel->RecordsButton()->click();
+        canvas.SyncAll();
+        ok = Save(&canvas, outDir, QStringLiteral("records.png")) && ok;
+        panel->RecordsPage()->BackButton()->click();
+    }
 
     // The loan shark's panel with the middle loan running.
     game.Hub().Click(HubButton::Visa);

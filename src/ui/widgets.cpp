@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
+#include <QLinearGradient>
 
 #include "ui/style.h"
 
@@ -25,6 +26,22 @@ QPushButton* AddButton(QWidget* parent, const QString& text, QRect geometry, con
     b->setFont(style::Font(size, true));
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+void PaintPanelFace(QPainter& p, const QWidget& widget, double lightTo, int topAlpha, int bottomAlpha) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, widget.height());
+    QColor top = style::kPanel.lighter(125);
+    QColor bottom = style::kPanel;
+    top.setAlpha(topAlpha);
+    bottom.setAlpha(bottomAlpha);
+    shade.setColorAt(0, top);
+    shade.setColorAt(lightTo, bottom);
+    shade.setColorAt(1, bottom);
+    p.setPen(QPen(style::kBorder, 1));
+    p.setBrush(shade);
+    p.drawRoundedRect(QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.fillRect(QRectF(10, 0.5, 40, 2), style::kAmber);
 }
 
 }  // namespace kirivo::ui

@@ -3,6 +3,7 @@
 // setting a text only when it changed, and labels and buttons placed at fixed
 // spots of the 800 × 600 canvas in the game's own look.
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -29,5 +30,10 @@ QLabel* AddLabel(QWidget* parent, const QString& text, QRect geometry, int pixel
 // in a smaller type rather than cut (the spaces in some captions are the
 // game's own).
 QPushButton* AddButton(QWidget* parent, const QString& text, QRect geometry, const char* objectName = nullptr);
+
+// The game's rounded panel over a widget's whole face: a soft light from
+// above down to `lightTo` of its height, and the amber tab of the game's
+// panels. `alpha` 255 for an opaque panel.
+void PaintPanelFace(QPainter& p, const QWidget& widget, double lightTo, int topAlpha = 255, int bottomAlpha = 255);
 
 }  // namespace kirivo::ui

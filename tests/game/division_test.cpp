@@ -162,18 +162,19 @@ TEST(Division, TheLauncherCopiesTheLevelToTheStartScreen) {
 
 TEST(Division, TheRaceCardKeepsItsRaceNumberToTheEnd) {
     // Race 3 and the season's last: the number holds through the result,
-    // whether the race was counted or aborted.
+    // whether the race was counted or aborted. The races left and the place
+    // that follow it are the hub's own figures of the moment.
     struct Case {
         float racesLeft;
         const char* heading;
-    } seasons[] = {{8, "Divisioona 5  ·  kisa 3/10"}, {1, "Divisioona 5  ·  kisa 10/10"}};
+    } seasons[] = {{8, "Divisioona 5  ·  kisa 3/10  ·  "}, {1, "Divisioona 5  ·  kisa 10/10  ·  "}};
     for (const auto& season : seasons) {
         for (bool abort : {false, true}) {
             SCOPED_TRACE(::testing::Message() << season.heading << (abort ? ", aborted" : ", lost"));
             RaceFixture f;
             f.c().DivisionRacesLeft = season.racesLeft;
             f.Start();
-            EXPECT_EQ(f.game.Race().CardHeading(), season.heading);
+            EXPECT_TRUE(f.game.Race().CardHeading().starts_with(season.heading)) << f.game.Race().CardHeading();
             f.Launch();
             if (abort) {
                 f.setRace().AbortVisible = true;
@@ -185,7 +186,7 @@ TEST(Division, TheRaceCardKeepsItsRaceNumberToTheEnd) {
             }
             ASSERT_TRUE(f.race().Result.Visible);
             EXPECT_EQ(f.c().DivisionRacesLeft, abort ? season.racesLeft : season.racesLeft - 1);
-            EXPECT_EQ(f.game.Race().CardHeading(), season.heading);
+            EXPECT_TRUE(f.game.Race().CardHeading().starts_with(season.heading)) << f.game.Race().CardHeading();
         }
     }
 }

@@ -407,7 +407,7 @@ TEST(SaveFile, ADamagedExtensionIsRefusedWithItsLine) {
                            Case{"finished runs past counting", 162, " 1000", bad(162)},
                            Case{"ignition past the slider", 168, "-7", bad(168)},
                            Case{"a gauge the screen has not", 175, " 3", bad(175)},
-                           Case{"log count past the end", 177, " 5", bad(177)},
+                           Case{"log count past the end", 177, " 50", bad(177)},
                            Case{"the block cut short", 170, nullptr,
                                 "Tilannetiedosto on vajaa, eikä sitä voi avata. Nykyinen tilanne säilyy ennallaan."}}) {
         auto lines = good;

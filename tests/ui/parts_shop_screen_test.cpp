@@ -33,18 +33,7 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-// Picks a name the way a player does: open the list and click the row.
-bool Choose(QComboBox* list, const QString& name) {
-    const int row = list->findText(name);
-    if (row < 0) return false;
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    if (!QTest::qWaitForWindowExposed(view->window())) return false;
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    return QTest::qWaitFor([&] { return !view->isVisible(); });
-}
+using testing::Choose;
 
 void ClickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());

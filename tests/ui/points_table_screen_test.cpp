@@ -8,6 +8,7 @@
 #include "game.h"
 #include "racing/division_season.h"
 #include "racing/points_tables.h"
+#include "state/season_summary.h"
 #include "ui/game_window.h"
 #include "ui/hub/hub_screen.h"
 #include "ui/racing/points_table_screen.h"
@@ -114,6 +115,49 @@ private slots:
         const int money = game.Career().Money;
         QTest::mouseClick(tables->SabotageButton(), Qt::LeftButton);
         QCOMPARE(game.Career().Money, money);
+    }
+
+    void aFinishedSeasonShowsItsStandingsAndHowItEnded() {
+        auto& game = *f_->game;
+        auto& c = game.Career();
+        c.PlayerPoints = 4;
+        c.RivalPoints = {6, 4, 1, 0, 0, 0, 0, 0, 0};
+        SeasonSummary season = FinalStandings(SeasonSeries::QuarterMile, c);
+        season.Message = "Pysyit Divisioonassasi. Kannusturahaa 500 mk";
+        c.LastSeasons[static_cast<std::size_t>(SeasonSeries::QuarterMile)] = season;
+        c.PlayerPoints = 0;
+        c.RivalPoints.fill(0);
+
+        // The season's end opens the tables on it.
+        game.PointsTables().ShowSeasonEnd();
+        f_->canvas->SyncAll();
+        auto* tables = f_->PointsTables();
+        QVERIFY(tables->isVisible());
+        QCOMPARE(tables->RacesLeftLabel()->text(), QStringLiteral("Päättynyt kausi"));
+        QCOMPARE(tables->DivisionRow(0)->text(), QString::fromStdString(SummaryLine(season.Rows[0])));
+        QCOMPARE(tables->DivisionRow(1)->text(), QStringLiteral("2.  4 - ") + QString::fromStdString(c.DriverTeamName));
+        QCOMPARE(tables->DivisionRow(1)->palette().color(QPalette::WindowText), ui::style::kAmber);
+        QVERIFY(tables->DivisionRow(2)->palette().color(QPalette::WindowText) != ui::style::kAmber);
+        QVERIFY(tables->SeasonEndText()->isVisible());
+        QVERIFY(tables->SeasonEndText()->text().contains(QStringLiteral("Kannusturahaa 500 mk")));
+        // No 1000 m season has ended yet.
+        QCOMPARE(tables->LongDivisionLabel()->text(), QStringLiteral("Ei päättynyttä kautta"));
+        QVERIFY(tables->LongRow(0)->text().isEmpty());
+        QVERIFY(!tables->LongSeasonEndText()->isVisible());
+
+        // Back to the season under way, and to the finished one again.
+        QCOMPARE(tables->LastSeasonButton()->text(), QStringLiteral("Tämä kausi"));
+        QTest::mouseClick(tables->LastSeasonButton(), Qt::LeftButton);
+        QCOMPARE(tables->RacesLeftLabel()->text(), QStringLiteral("Kisoja jäljellä: 10"));
+        QVERIFY(!tables->SeasonEndText()->isVisible());
+        QCOMPARE(tables->LastSeasonButton()->text(), QStringLiteral("Päättynyt kausi"));
+        QTest::mouseClick(tables->LastSeasonButton(), Qt::LeftButton);
+        QCOMPARE(tables->DivisionRow(1)->text(), QStringLiteral("2.  4 - ") + QString::fromStdString(c.DriverTeamName));
+    }
+
+    void withoutAFinishedSeasonThereIsNothingToTurnTo() {
+        QTest::mouseClick(f_->Hub()->Button(HubButton::Taulukko), Qt::LeftButton);
+        QVERIFY(!f_->PointsTables()->LastSeasonButton()->isEnabled());
     }
 
 private:

@@ -127,7 +127,8 @@ private slots:
             const QFontMetrics metrics(layout.Font);
             for (const QString& line : layout.Lines)
                 QVERIFY2(metrics.horizontalAdvance(line) <= ui::race_layout::kRaceCard.width(), qPrintable(line));
-            QCOMPARE(layout.Height, static_cast<int>(layout.Lines.size()) * metrics.height());
+            // Every line gets its whole height, descenders and all.
+            QVERIFY(layout.Height >= static_cast<int>(layout.Lines.size()) * metrics.height());
         }
     }
 

@@ -45,7 +45,13 @@ class WorldTourScreen;
 class WorkshopPanel;
 }  // namespace kirivo::ui
 
+class QComboBox;
+
 namespace kirivo::testing {
+
+// Picks a name from a drop-down list the way a player does: open the list
+// and click the row. False when the list has no such name.
+bool Choose(QComboBox* list, const QString& name);
 
 // Every screen test class of the one screen-test program, by name.
 struct UiTestEntry {

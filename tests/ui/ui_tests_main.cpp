@@ -1,7 +1,9 @@
 // The one screen-test program. Every test class registers itself; with a class
 // name as the first argument only that class runs (ctest runs each on its own),
 // without one every class runs. Further arguments go to Qt Test.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QtTest>
 #include <cstring>
 
@@ -83,6 +85,18 @@ ui::WorldTourScreen* Canvas::WorldTour() const { return canvas->Get<ui::WorldTou
 ui::IntroScreen* Canvas::Intro() const { return canvas->Get<ui::IntroScreen>(Screen::Anim); }
 ui::OwnCarEditorScreen* Canvas::OwnCarEditor() const { return canvas->Get<ui::OwnCarEditorScreen>(Screen::Edit); }
 ui::CarPicturePanel* Canvas::CarPictures() const { return canvas->Get<ui::CarPicturePanel>(Screen::Editoi); }
+
+bool Choose(QComboBox* list, const QString& name) {
+    const int row = list->findText(name);
+    if (row < 0) return false;
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) return false;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    return QTest::qWaitFor([&] { return !view->isVisible(); });
+}
 
 bool Canvas::BuyCar(std::string_view key, int money) {
     game->Career().Money = money;

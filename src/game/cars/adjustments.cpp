@@ -136,16 +136,17 @@ void Adjustments::SetIgnitionTiming(int position) {
     ctx_.RequestRecalculation();
 }
 
+double BoostAtPosition(const CareerState& career, const AdjustmentSettings& settings, int position) {
+    if (!career.Workshop.IsDone(WorkshopJob::ahto)) return 0;
+    const int end = std::clamp(settings.BoostMax, 0, static_cast<int>(kBoostBars.size()) - 1);
+    return kBoostBars[static_cast<std::size_t>(std::clamp(position, 0, end))];
+}
+
 void Adjustments::SetBoost(int position) {
     ctx_.Sound.PlayEffect(kClick2);
-    const int end = std::clamp(settings_.BoostMax, 0, static_cast<int>(kBoostBars.size()) - 1);
-    const int slider = std::clamp(position, 0, end);
-    ctx_.Career.BoostPressure = 0;
-    if (!ctx_.Career.Workshop.IsDone(WorkshopJob::ahto)) {
+    ctx_.Career.BoostPressure = BoostAtPosition(ctx_.Career, settings_, position);
+    if (!ctx_.Career.Workshop.IsDone(WorkshopJob::ahto))
         ctx_.Host.Message("Sinulla ei ole hukkaportin säätöä asennettuna");
-    } else {
-        ctx_.Career.BoostPressure = kBoostBars[static_cast<std::size_t>(slider)];
-    }
     ctx_.RequestRecalculation();
 }
 

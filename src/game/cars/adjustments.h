@@ -98,7 +98,12 @@ struct CarSetup {
 // The boost slider's maximum for a fitted turbo ("" : none).
 int BoostMaximumFor(std::string_view turbo);
 
+struct CareerState;
 struct GameContext;
+
+// The boost the car runs with the boost slider at `position`: none until the
+// wastegate job is done.
+double BoostAtPosition(const CareerState& career, const AdjustmentSettings& settings, int position);
 
 // What a click on the screen's help spots explains.
 enum class AdjustmentHelp { Gauges, ComputerSpeed, FrontClearance, RearClearance, SideView };

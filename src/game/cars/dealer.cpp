@@ -121,18 +121,21 @@ void Dealer::ShowTag(std::string name, bool withPrice) {
     state_.NameLabel = std::move(name);
     state_.TagVisible = true;
     state_.TagShowsPrice = withPrice;
+    state_.TagCar = CarId::None;
 }
 
 void Dealer::HoverCar(CarId car) {
     if (car == CarId::Own) {
         state_.PriceLabel = ownCar_.PriceLabel;
         ShowTag("Oma editoitu auto", true);
+        state_.TagCar = car;
         return;
     }
     if (!IsCatalogueCar(car)) return HoverNothing();
     const CarModel& model = CarModelOf(car);
     state_.PriceLabel = std::to_string(model.Price);
     ShowTag(std::string(model.Name), true);
+    state_.TagCar = car;
 }
 
 void Dealer::HoverClose() { ShowTag(std::string(kCloseHover), false); }

@@ -41,6 +41,7 @@ struct DealerState {
     // price only where there is one to tell.
     bool TagVisible = false;
     bool TagShowsPrice = false;
+    CarId TagCar = CarId::None;  // the car the tag tells of; none over a button
     CarId StagedCar = CarId::None;       // "Omistamasi auto": the car bought here, handed over on closing
     int StagedWeight = 0;
     std::array<StagedOption, kWorkshopJobCount> StagedWorkshop{};  // by WorkshopJob

@@ -14,6 +14,7 @@
 #include "game.h"
 #include "shell/game_sound.h"
 #include "state/career_state.h"
+#include "state/personal_records.h"
 
 namespace kirivo {
 namespace {
@@ -221,50 +222,39 @@ bool PartsShop::StockEntrySelected() {
 
 // --- fitting ---
 
-bool PartsShop::RefusedAsIncompatible(const std::string& name) {
-    const CareerState& c = ctx_.Career;
+std::string_view IncompatibilityOf(const CareerState& c, std::string_view name) {
     const int code = CategoryOfPart(name);
-    if (code == 8 && c.Part(PartKind::Turbo).empty()) {
-        ctx_.Host.Message("Mitä sinä coolerilla ilman turboa???");
-        return true;
-    }
-    if (IsHeaderManifold(name) && !c.Part(PartKind::Turbo).empty()) {
-        ctx_.Host.Message("Et voi asentaa peltisarjaa turbon kanssa!!");
-        return true;
-    }
-    if (code == 7 && IsHeaderManifold(c.Part(PartKind::ExhaustManifold))) {
-        ctx_.Host.Message("Et voi asentaa turboa peltisarjan kanssa!!");
-        return true;
-    }
-    return false;
+    if (code == 8 && c.Part(PartKind::Turbo).empty()) return "Mitä sinä coolerilla ilman turboa???";
+    if (IsHeaderManifold(name) && !c.Part(PartKind::Turbo).empty()) return "Et voi asentaa peltisarjaa turbon kanssa!!";
+    if (code == 7 && IsHeaderManifold(c.Part(PartKind::ExhaustManifold)))
+        return "Et voi asentaa turboa peltisarjan kanssa!!";
+    return {};
 }
 
-void PartsShop::InstallPart(int code, const std::string& name) {
-    CareerState& c = ctx_.Career;
-    const ShopCategory* category = ShopCategoryOf(code);
-    if (!category) return;
-    c.Part(category->Field) = name;
+bool PartsShop::RefusedAsIncompatible(const std::string& name) {
+    const std::string_view refusal = IncompatibilityOf(ctx_.Career, name);
+    if (refusal.empty()) return false;
+    ctx_.Host.Message(std::string(refusal));
+    return true;
+}
+
+void FitPartInCareer(CareerState& c, PartKind field, const std::string& name) {
+    c.Part(field) = name;
     auto offerAgain = [&c](WorkshopJob job) {
         c.Workshop[job].Done = false;
         c.Workshop[job].Offered = true;
     };
-    Adjustments& adjustments = ctx_.Game.Adjustments();
-    switch (category->Field) {
+    switch (field) {
         case PartKind::Engine:
             offerAgain(WorkshopJob::tasapaino);
             // Forged pistons belong to the engine they went into, so a new
             // engine can have its own.
             offerAgain(WorkshopJob::mannat);
-            adjustments.RandomiseIgnition();
             break;
         case PartKind::Head:
             offerAgain(WorkshopJob::laskettu);
             offerAgain(WorkshopJob::avarrettu);
             offerAgain(WorkshopJob::venttiilit);
-            adjustments.RandomiseIgnition();
-            break;
-        case PartKind::Cam:
-            adjustments.RandomiseIgnition();
             break;
         case PartKind::Carburettor:
             if (IsInjection(name)) offerAgain(WorkshopJob::sips);
@@ -275,6 +265,25 @@ void PartsShop::InstallPart(int code, const std::string& name) {
         case PartKind::Turbo:
             // A new turbo wants its wastegate set up again; until then it runs no boost.
             offerAgain(WorkshopJob::ahto);
+            c.BoostPressure = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void PartsShop::InstallPart(int code, const std::string& name) {
+    const ShopCategory* category = ShopCategoryOf(code);
+    if (!category) return;
+    FitPartInCareer(ctx_.Career, category->Field, name);
+    Adjustments& adjustments = ctx_.Game.Adjustments();
+    switch (category->Field) {
+        case PartKind::Engine:
+        case PartKind::Head:
+        case PartKind::Cam:
+            adjustments.RandomiseIgnition();
+            break;
+        case PartKind::Turbo:
             adjustments.ResetBoost();
             break;
         case PartKind::Tyre:
@@ -307,6 +316,7 @@ void PartsShop::Buy() {
         return;
     }
     c.Money -= state_.Price;
+    ctx_.Game.Records().PaidForParts(state_.Price);
     const std::string name = state_.Selected;
     if (const TyreFigures* tyre = TyreFiguresOf(name)) {
         c.TyreWear = static_cast<float>(tyre->Life);

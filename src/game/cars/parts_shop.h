@@ -12,6 +12,15 @@
 namespace kirivo {
 
 struct GameContext;
+struct CareerState;
+
+// What fitting a part does to the career record itself: the part in its
+// place, the machining done on the part it replaces offered again, and a new
+// turbo's boost back to none. The shop adds what fitting does to the
+// adjustments (the ignition, the tyre marks) on its own.
+void FitPartInCareer(CareerState& career, PartKind field, const std::string& name);
+// The shop's refusal to fit `name` to this car, in its own words; empty when it fits.
+std::string_view IncompatibilityOf(const CareerState& career, std::string_view name);
 
 struct PartsShopState {
     // The eight lists every car gets, by category code (3, 6, 9, 10, 11, 12,

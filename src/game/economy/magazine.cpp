@@ -17,6 +17,7 @@
 #include "screens.h"
 #include "shell/game_sound.h"
 #include "state/career_state.h"
+#include "state/personal_records.h"
 
 namespace kirivo {
 namespace {
@@ -335,6 +336,7 @@ void Magazine::Order() {
     // "??" before a pick and nothing after an order: no part to send.
     if (!AdvertSelling(state_.ChosenPart)) return;
     c.Money -= state_.Total;
+    ctx_.Game.Records().PaidForParts(state_.Total);
     Deliver(state_.ChosenPart);
     state_.ChosenRow = -1;
     state_.ChosenPart.clear();

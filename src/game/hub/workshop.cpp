@@ -10,6 +10,7 @@
 #include "common/host.h"
 #include "game.h"
 #include "shell/game_sound.h"
+#include "state/personal_records.h"
 
 namespace kirivo {
 namespace {
@@ -154,16 +155,21 @@ void Workshop::CarryOut(WorkshopJob job) {
         ctx_.Screens.Hide(Screen::Tyosto);
     }
     c.Money -= price;
+    ctx_.Game.Records().PaidForMachining(price);
+    ApplyWorkshopJob(c, job);
+    if (job == WorkshopJob::ilokaasu) ctx_.Game.Adjustments().NitrousChecked();
+    ctx_.RequestRecalculation();
+}
+
+void ApplyWorkshopJob(CareerState& c, WorkshopJob job) {
     auto& option = c.Workshop[job];
     if (IsRepeatableJob(job)) {
         option.Done = !option.Done;
-    } else {
-        option.Done = true;
-        option.Offered = false;
-        if (job == WorkshopJob::kori) c.CarWeight -= 200;
-        if (job == WorkshopJob::ilokaasu) ctx_.Game.Adjustments().NitrousChecked();
+        return;
     }
-    ctx_.RequestRecalculation();
+    option.Done = true;
+    option.Offered = false;
+    if (job == WorkshopJob::kori) c.CarWeight -= 200;
 }
 
 }  // namespace kirivo

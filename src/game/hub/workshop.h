@@ -25,6 +25,9 @@ std::string_view WorkshopShortOfMoney(WorkshopJob job);
 int WorkshopFirstYear(WorkshopJob job);
 // The two jobs that stay clickable, charge every press and toggle.
 bool IsRepeatableJob(WorkshopJob job);
+// What a job does to the career record itself: done and off the list (a
+// repeatable one switched the other way), and the lightened body's weight.
+void ApplyWorkshopJob(CareerState& career, WorkshopJob job);
 
 struct WorkshopState {
     // The check box captions: as the game starts, until the panel first opens

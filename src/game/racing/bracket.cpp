@@ -19,6 +19,7 @@
 #include "racing/launch_checks.h"
 #include "shell/game_sound.h"
 #include "state/career_state.h"
+#include "state/personal_records.h"
 
 namespace kirivo {
 namespace {
@@ -441,11 +442,13 @@ RaceVerdict Bracket::Settle(RaceEnd end, bool playerAhead, bool deadHeat) {
     using Outcome = BracketState::HeatOutcome;
     const auto through = [&] {
         c.RacesWon += 1;
+        ctx_.Game.Records().RaceCounted(true);
         state_.LastHeat = Outcome::Won;
         return RaceVerdict{"Pääsit jatkoon", LabelColour::Green, 0, false};
     };
     const auto out = [&] {
         c.RacesLost += 1;
+        ctx_.Game.Records().RaceCounted(false);
         state_.LastHeat = Outcome::Lost;
         return RaceVerdict{"Tipahdit cupista", LabelColour::Red, 0, false};
     };
@@ -533,6 +536,7 @@ void Bracket::Win() {
     state_.Entrants[30] = c.DriverTeamName;
     ctx_.Host.Message(std::string(CompetitionInfoOf(which).WinMessage));
     c.Money += CompetitionInfoOf(which).Prize;
+    ctx_.Game.Records().PrizeWon(CompetitionInfoOf(which).Prize);
     const auto winAbroad = [&](WorldMarker marker) {
         c.World[marker].Available = false;
         c.World[marker].Won = true;

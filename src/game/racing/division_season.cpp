@@ -17,9 +17,12 @@
 #include "hub/hub.h"
 #include "hub/loan_shark.h"
 #include "racing/launch_checks.h"
+#include "racing/points_tables.h"
+#include "racing/season_standing.h"
 #include "shell/game_sound.h"
 #include "shell/start_screen.h"
 #include "state/game_files.h"
+#include "state/personal_records.h"
 
 namespace kirivo {
 namespace {
@@ -141,7 +144,8 @@ std::string DivisionSeason::CardHeading(bool /*resultShown*/) const {
     // The race keeps its number to the end, counted or not (an abort uses up no race).
     const CareerState& c = ctx_.Career;
     const int race = raceOnStrip_ > 0 ? raceOnStrip_ : RaceOfSeason(c.DivisionRacesLeft);
-    return "Divisioona " + std::string(DivisionText(c.Division)) + "  ·  kisa " + std::to_string(race) + "/10";
+    return "Divisioona " + std::string(DivisionText(c.Division)) + "  ·  kisa " + std::to_string(race) + "/10" +
+           "  ·  " + RacesLeftText(static_cast<int>(c.DivisionRacesLeft)) + "  ·  " + PlaceText(DivisionPlace(c));
 }
 
 RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat) {
@@ -150,7 +154,9 @@ RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat)
         const int prize = DivisionInfo(c.Division).Prize;
         c.PlayerPoints += 1;
         c.RacesWon += 1;
+        ctx_.Game.Records().RaceCounted(true);
         c.Money += prize;
+        ctx_.Game.Records().PrizeWon(prize);
         return prize;
     };
     const std::string winner = "Voittaja : " + c.DriverTeamName;
@@ -159,11 +165,13 @@ RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat)
         case RaceEnd::FalseStart:
             c.DivisionRacesLeft -= 1;
             c.RacesLost += 1;
+            ctx_.Game.Records().RaceCounted(false);
             return {"Varaslähtö", LabelColour::Red, 0, false};
         case RaceEnd::RivalFirst:
             if (c.Division == Division::Funny || c.Division == Division::TopFuel) ctx_.Host.Message("Hävisit");
             c.DivisionRacesLeft = static_cast<float>(Floor(c.DivisionRacesLeft) - 1);
             c.RacesLost += 1;
+            ctx_.Game.Records().RaceCounted(false);
             return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
         case RaceEnd::RivalJumpStart: {
             const int prize = won();
@@ -182,6 +190,7 @@ RaceVerdict DivisionSeason::Settle(RaceEnd end, bool playerAhead, bool deadHeat)
                 return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
             }
             c.RacesLost += 1;
+            ctx_.Game.Records().RaceCounted(false);
             return {"Hävisit kilpailun!", LabelColour::Red, 0, false};
         case RaceEnd::None:
         case RaceEnd::Aborted:
@@ -247,6 +256,13 @@ void DivisionSeason::MoveSeasonOn() {
 
 void DivisionSeason::EndSeason() {
     CareerState& c = ctx_.Career;
+    // The final standings, before the season's end changes anything; what the
+    // end says to the player goes with them.
+    SeasonSummary summary = FinalStandings(SeasonSeries::QuarterMile, c);
+    const auto say = [&](const std::string& text) {
+        ctx_.Host.Message(text);
+        summary.Message = text;
+    };
     Hub& hub = ctx_.Game.Hub();
     c.DivisionRacesLeft = 10;
     const int p = c.PlayerPoints;
@@ -261,14 +277,15 @@ void DivisionSeason::EndSeason() {
         c.SponsorIndex = 0;
     };
     if (d == Division::Funny && first) {
-        ctx_.Host.Message("Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!");
+        say("Onneksi olkoon, FunnyCar sarjan voitto!!. 7000 mk!!");
         c.Score += 10;
         hub.ShowCupButton();
         hub.AddLogLine("FunnyCar Voitto");
         c.Division = row.Promotion;
         c.Money += 7000;
+        ctx_.Game.Records().PrizeWon(7000);
     } else if (d == Division::TopFuel && first) {
-        ctx_.Host.Message(
+        say(
             "Onneksi olkoon, TopFuel sarjan voitto!!. 10.000 mk!!. Aloitat uudestaan 5 divisioonasta, Muista katsoa "
             "TopTen sekä koodit");
         c.Score += 10;
@@ -277,47 +294,53 @@ void DivisionSeason::EndSeason() {
         c.Trophies[Trophy::topfuelpokaali].Won = true;
         c.Division = row.Promotion;
         c.Money += 10000;
+        ctx_.Game.Records().PrizeWon(10000);
     } else if (d == Division::Funny && last) {
-        ctx_.Host.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
+        say("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
         c.Score -= 15;
         loseSponsor();
         c.Division = row.Relegation;
         // A drop ends the fuel contract from any division, this one included.
         c.FuelContractOpen = true;
     } else if (d == Division::First && first) {
-        ctx_.Host.Message("Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!");
+        say("Onneksi olkoon, Olet Suomen mestari Divisioona taulukossa!! 5.000 mk!!");
         c.Score += 10;
         hub.ShowCupButton();
         hub.AddLogLine("SM Divari voitto");
         c.Trophies[Trophy::smpokaali].Won = true;
         c.Division = row.Promotion;
         c.Money += 5000;
+        ctx_.Game.Records().PrizeWon(5000);
     } else if (numbered && first) {
-        ctx_.Host.Message("Nousit Divisioonassasi!! Kannustusta 1000 mk");
+        say("Nousit Divisioonassasi!! Kannustusta 1000 mk");
         c.Score += 10;
         hub.ShowCupButton();
         c.Division = row.Promotion;
         c.Money += 1000;
+        ctx_.Game.Records().PrizeWon(1000);
     } else if (d == Division::Fifth && last) {
-        ctx_.Host.Message("5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!");
+        say("5 Divisioonan viimeinen, Menetit sponsorisi ja olet vielä surkea!!");
         c.Score -= 30;
         loseSponsor();
         c.FuelContractOpen = true;
     } else if (numbered && last) {
-        ctx_.Host.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
+        say("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
         c.Score -= 12;
         loseSponsor();
         c.Division = row.Relegation;
         c.FuelContractOpen = true;
     } else {
-        ctx_.Host.Message("Pysyit Divisioonassasi. Kannusturahaa 500 mk");
+        say("Pysyit Divisioonassasi. Kannusturahaa 500 mk");
         c.Money += 500;
+        ctx_.Game.Records().PrizeWon(500);
         c.Score -= 1;
     }
 
     // The loan shark comes after the season's own news, before the log line.
     ctx_.Game.LoanShark().CollectDebt();
     hub.AddLogLine("Divisioonassa " + std::string(DivisionText(c.Division)));
+    c.LastSeasons[static_cast<std::size_t>(SeasonSeries::QuarterMile)] = std::move(summary);
+    ctx_.Game.PointsTables().ShowSeasonEnd();
     c.PlayerPoints = 0;
     c.RivalPoints.fill(0);
     const auto names = ctx_.Files.ReadRivalNames(DivisionInfo(c.Division).RivalFile);

@@ -20,9 +20,11 @@
 #include "game_context.h"
 #include "racing/launch_checks.h"
 #include "racing/long_season.h"
+#include "racing/time_slip.h"
 #include "screens.h"
 #include "shell/game_sound.h"
 #include "state/career_state.h"
+#include "state/personal_records.h"
 #include "state/top_ten.h"
 
 namespace kirivo {
@@ -174,6 +176,7 @@ void LongRace::SetUp() {
     fresh.Result.Winner = r.Result.Winner;
     fresh.Result.WinnerColour = r.Result.WinnerColour;
     r = fresh;
+    trace_ = MarkerTrace(std::vector<double>(kLongRaceMarkers.begin(), kLongRaceMarkers.end()), false);
     // Whatever lay over the hub goes, the save dialog and the honour board
     // too, as for the quarter mile.
     ctx_.Screens.HideOverlapping();
@@ -328,12 +331,21 @@ void LongRace::RunTick() {
     MoveBoard(v);
 
     // Metres and the clock.
+    const double metresFrom = r.Metres;
+    const int clockFrom = r.Clock;
     r.Metres = r.Metres - 2 - static_cast<double>(Floor(v * 0.003));
     if (!r.ClockUnknown) r.Clock += 1;
 
     // The speedometer.
     const int kmh = static_cast<int>(Floor(v * KmhFactor(v)));
     if (!r.TopSpeedUnknown && kmh > r.TopSpeed) r.TopSpeed = kmh;
+
+    // The slip's markers, on the clock the result's seconds are read from.
+    if (!r.ClockUnknown) {
+        trace_.Moved(road::kMetres - metresFrom, road::kMetres - r.Metres, clockFrom * 65.0, r.Clock * 65.0, kmh);
+        // Less than a metre left is the line, crossed in this tick.
+        if (r.Metres < 1) trace_.Pass(kLongRaceMarkers.size() - 1, r.Clock * 65.0, kmh);
+    }
 
     if (r.Metres < 1) {
         Finish();
@@ -566,11 +578,14 @@ void LongRace::Finish() {
     if (r.PlayerTop >= r.RivalTop) {
         r.Prize = LongPrize(c.LongDivision);
         c.Money += r.Prize;
+        ctx_.Game.Records().PrizeWon(r.Prize);
         c.PlayerLongPoints += 1;
         c.RacesWon += 1;
+        ctx_.Game.Records().RaceCounted(true);
     } else {
         r.Prize = 0;
         c.RacesLost += 1;
+        ctx_.Game.Records().RaceCounted(false);
     }
     r.LightTimer.Stop();
     r.RunTimer.Stop();
@@ -586,6 +601,9 @@ void LongRace::EndOfRace() {
         // The clock's ticks become the seconds shown.
         r.Clock = static_cast<int>(Floor(r.Clock * 0.65));
         if (r.Clock * 10 < r.Records.TimeSeconds * 10) r.Records.TimeSeconds = r.Clock;
+        // The slip's line reads the seconds the panel shows.
+        const std::size_t line = kLongRaceMarkers.size() - 1;
+        if (trace_.At(line)) trace_.Pass(line, r.Clock * 100.0, trace_.At(line)->Speed);
     }
     if (c.TyreWear < 1) {
         r.Result.Breakdowns.emplace_back("Renkaasi räjähtivät");
@@ -628,6 +646,41 @@ void LongRace::ShowResult() {
     r.Result.RecordTime = std::to_string(r.Records.TimeSeconds);
     r.Result.RecordSpeed = std::to_string(r.Records.Speed);
     r.Result.Prize = std::to_string(r.Prize);
+    AddSlip();
+}
+
+void LongRace::AddSlip() {
+    const CareerState& c = ctx_.Career;
+    const auto& r = state_;
+    // The race's number as its card gives it: a finished race or a false
+    // start has already been taken off the season.
+    const bool counted = r.End == LongRaceEnd::Finish || r.End == LongRaceEnd::FalseStart;
+    const int number = std::clamp(10 - static_cast<int>(c.LongRacesLeft) + (counted ? 0 : 1), 1, 10);
+    std::string heading =
+        "1000 m sarja  ·  Divisioona " + std::to_string(c.LongDivision) + "  ·  kisa " + std::to_string(number) + "/10";
+    TimeSlip slip = NewSlip(SlipKind::LongRace, std::move(heading), c, r.PlayerCar);
+    SlipLane& me = slip.Lane1;
+    me.FalseStart = r.End == LongRaceEnd::FalseStart;
+    me.Aborted = r.End == LongRaceEnd::Aborted;
+    if (r.Launched) me.ReactionHundredths = static_cast<int>(RoundHalfEven(r.Reaction * 100));
+    me.SplitHundredths = trace_.SplitHundredths();
+    const std::size_t line = trace_.Count() - 1;
+    if (r.End == LongRaceEnd::Finish && trace_.At(line)) me.TrapSpeed = static_cast<int>(trace_.At(line)->Speed);
+
+    // The series rival ran beside, but the road times only the player.
+    SlipLane& rival = slip.Lane2;
+    rival.Ran = true;
+    rival.Driver = "Vastustaja";
+    rival.Car = r.RivalCar;
+    rival.CarName = SlipCarName(r.RivalCar);
+    rival.SplitHundredths.assign(trace_.Count(), std::nullopt);
+
+    slip.Won = r.End == LongRaceEnd::Finish && r.Result.WinnerColour == LabelColour::Green;
+    slip.RivalWon = !slip.Won && r.End != LongRaceEnd::Aborted;
+    // A race run to the line counts for the car's own records.
+    if (r.End == LongRaceEnd::Finish && me.SplitHundredths.back())
+        slip.NewPersonalBest = ctx_.Game.Records().LongRacePass(r.PlayerCar, *me.SplitHundredths.back());
+    ctx_.Game.TimeSlips().Add(std::move(slip));
 }
 
 void LongRace::Close() {

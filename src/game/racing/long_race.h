@@ -11,6 +11,7 @@
 #include "cars/car_id.h"
 #include "common/rules_timer.h"
 #include "racing/quarter_mile.h"  // Light, LabelColour
+#include "racing/slip_trace.h"
 
 namespace kirivo {
 
@@ -174,9 +175,13 @@ private:
     void Finish();
     void EndOfRace();
     void ShowResult();
+    // The time slip: when the car passed each marker, and the slip printed
+    // when the result shows.
+    void AddSlip();
 
     GameContext& ctx_;
     LongRaceState state_;
+    MarkerTrace trace_;
 };
 
 }  // namespace kirivo

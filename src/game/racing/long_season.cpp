@@ -11,7 +11,9 @@
 #include "game_context.h"
 #include "hub/hub.h"
 #include "racing/long_rivals.h"
+#include "racing/points_tables.h"
 #include "state/career_state.h"
+#include "state/personal_records.h"
 
 namespace kirivo {
 namespace {
@@ -60,6 +62,13 @@ void LongSeason::AfterRace() {
 
 void LongSeason::EndSeason() {
     CareerState& c = ctx_.Career;
+    // The final standings, before the season's end changes anything; what the
+    // end says to the player goes with them.
+    SeasonSummary summary = FinalStandings(SeasonSeries::LongRace, c);
+    const auto say = [&](const std::string& text) {
+        ctx_.Host.Message(text);
+        summary.Message = text;
+    };
     Hub& hub = ctx_.Game.Hub();
     c.LongRacesLeft = 10;
     const int p = c.PlayerLongPoints;
@@ -68,21 +77,23 @@ void LongSeason::EndSeason() {
     const bool last = std::all_of(rivals.begin(), rivals.end(), [p](int r) { return p < r; });
 
     if (c.LongDivision == 0 && first) {
-        ctx_.Host.Message("Onneksi olkoon, Olet Suomen mestari 1000m ajo-taulukossa!! 5.000 mk!!");
+        say("Onneksi olkoon, Olet Suomen mestari 1000m ajo-taulukossa!! 5.000 mk!!");
         c.Score += 10;
         hub.AddLogLine("1000m luokan voitto");
         c.Money += 5000;
+        ctx_.Game.Records().PrizeWon(5000);
         c.Trophies.Win(Trophy::tpokaali);
     } else if (first) {
-        ctx_.Host.Message("Nousit Divisioonassasi!! Kannustusta 2000 mk");
+        say("Nousit Divisioonassasi!! Kannustusta 2000 mk");
         c.Score += 10;
         c.LongDivision -= 1;
         c.Money += 2000;
+        ctx_.Game.Records().PrizeWon(2000);
     } else if (c.LongDivision == 5 && last) {
-        ctx_.Host.Message("5 Divisioonan viimeinen,Olet Surkea!!");
+        say("5 Divisioonan viimeinen,Olet Surkea!!");
         c.Score -= 30;
     } else if (last) {
-        ctx_.Host.Message("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
+        say("Tipahdit alempaan Divisioonaan.Menetit sponsorisi..");
         c.Score -= 12;
         c.SponsorPay = 0;
         c.SponsorIndex = 0;
@@ -90,12 +101,15 @@ void LongSeason::EndSeason() {
         // A drop ends the fuel contract too.
         c.FuelContractOpen = true;
     } else {
-        ctx_.Host.Message("Pysyit Divisioonassasi. Kannusturahaa 500 mk");
+        say("Pysyit Divisioonassasi. Kannusturahaa 500 mk");
         c.Money += 500;
+        ctx_.Game.Records().PrizeWon(500);
         c.Score -= 1;
     }
 
     hub.AddLogLine("1000m sarjassa " + std::to_string(c.LongDivision));
+    c.LastSeasons[static_cast<std::size_t>(SeasonSeries::LongRace)] = std::move(summary);
+    ctx_.Game.PointsTables().ShowSeasonEnd();
     c.PlayerLongPoints = 0;
     c.LongRivalPoints.fill(0);
     const auto& names = LongRivalNames(c.LongDivision);

@@ -1,5 +1,6 @@
 #include "racing/points_tables.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/decimal.h"
@@ -15,6 +16,22 @@ void PointsTables::Open() {
     ctx_.Sound.PlayEffect(kClick);
     ctx_.Screens.HideOverlapping();
     ctx_.Screens.Show(Screen::Taulukko);
+    state_.ShowingLastSeason = false;
+}
+
+void PointsTables::ShowSeasonEnd() {
+    state_.ShowingLastSeason = true;
+    ctx_.Screens.Show(Screen::Taulukko);
+}
+
+void PointsTables::ToggleLastSeason() {
+    ctx_.Sound.PlayEffect(kClick);
+    state_.ShowingLastSeason = !state_.ShowingLastSeason && HasLastSeason();
+}
+
+bool PointsTables::HasLastSeason() const {
+    const auto& last = ctx_.Career.LastSeasons;
+    return std::any_of(last.begin(), last.end(), [](const auto& season) { return season.has_value(); });
 }
 
 void PointsTables::OrderSabotage() {
@@ -51,6 +68,7 @@ void PointsTables::BuyRivalInfo() {
 void PointsTables::Close() {
     ctx_.Sound.PlayEffect(kClick);
     ctx_.Screens.Hide(Screen::Taulukko);
+    state_.ShowingLastSeason = false;
 }
 
 }  // namespace kirivo

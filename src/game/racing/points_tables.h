@@ -8,6 +8,9 @@ struct GameContext;
 struct PointsTableState {
     bool SabotageOrdered = false;  // the next rival's car will be got at
     bool SabotageButtonEnabled = true;
+    // The tables show the last finished season of each series instead of
+    // the one under way: at a season's end, or by the player's choice.
+    bool ShowingLastSeason = false;
 };
 
 class PointsTables {
@@ -23,6 +26,12 @@ public:
     // gets at one rival, so a second would be money thrown away.
     bool CanOrderSabotage() const { return state_.SabotageButtonEnabled && !state_.SabotageOrdered; }
     void BuyRivalInfo();   // the next rivals' figures for 50 marks
+
+    // A season has just ended: the tables open on its final standings.
+    void ShowSeasonEnd();
+    // "Päättynyt kausi" / "Tämä kausi": between the last finished season and this one.
+    void ToggleLastSeason();
+    bool HasLastSeason() const;
 
     // The race carries out the order; once the lights are up or the race is
     // over, the order is spent.

@@ -14,9 +14,11 @@
 #include "economy/news.h"
 #include "game.h"
 #include "racing/points_tables.h"
+#include "racing/time_slip.h"
 #include "shell/game_sound.h"
 #include "state/career_state.h"
 #include "state/game_files.h"
+#include "state/personal_records.h"
 #include "state/top_ten.h"
 
 namespace kirivo {
@@ -177,6 +179,9 @@ void QuarterMileRace::Start(const QuarterMileEntry& entry, QuarterMileSettlement
     r = QuarterMileRaceState{};
     r.Records = records;
     settlement_ = &settlement;
+    const std::vector<double> markers(kQuarterMileMarkers.begin(), kQuarterMileMarkers.end());
+    playerTrace_ = MarkerTrace(markers, true);
+    rivalTrace_ = MarkerTrace(markers, true);
     r.RivalCar = entry.RivalCar;
     r.RivalHorsepower = entry.RivalHorsepower;
     r.RivalRatio = entry.RivalRatio;
@@ -365,12 +370,15 @@ void QuarterMileRace::StartTick() {
     if (r.RivalReleased == 0 || r.Lights[0] != Light::Green) return;
 
     // The rival drives.
+    const double rivalFrom = r.RivalTop;
+    const int clockFrom = r.Clock;
     if (r.RivalSpeed <= Floor(r.RivalHorsepower * 1.5))
         r.RivalSpeed = Accelerated(r.RivalSpeed, r.RivalRatio * r.RivalHorsepower * 0.007);
     if (r.RivalTop < r.RivalRatio * r.RivalHorsepower * 0.5)
         for (int i = 2; i < 4; ++i) r.Marks[static_cast<std::size_t>(i)].Height += r.RivalSpeed;
     r.RivalTop += Floor(r.RivalSpeed);
     r.Clock += 1;
+    TraceRival(rivalFrom, clockFrom, r.LightTicks);
 
     // Still on the line when the rival is home.
     if (r.RivalTop > strip::kRivalFirst) RivalWinsAtLine();
@@ -433,6 +441,9 @@ void QuarterMileRace::RunTick() {
     const CareerState& c = ctx_.Career;
     auto& r = state_;
     if (!r.RunTimer.Running) return;
+    const double playerFrom = r.PlayerTop;
+    const double rivalFrom = r.RivalTop;
+    const int clockFrom = r.Clock;
 
     // What may break this tick.
     const double breakRoll = static_cast<double>(IntRnd(ctx_.Random, 1150000)) - r.RiskPoints * 3;
@@ -504,6 +515,7 @@ void QuarterMileRace::RunTick() {
     r.PlayerTop += Floor(r.PlayerSpeed);
     if (r.RivalReleased == 1) r.RivalTop += Floor(r.RivalSpeed);
     if (!r.ClockUnknown) r.Clock += 1;
+    TraceRun(playerFrom, rivalFrom, clockFrom);
 
     // Over the line.
     if (r.PlayerTop > strip::kFinish) Finish();
@@ -723,6 +735,7 @@ void QuarterMileRace::OpenResultPanel() {
     if (r.Result.TopSpeed.empty()) r.Result.TopSpeed = std::to_string(r.TopSpeed);
     r.Result.RecordTime = Hundredths(r.Records.TimeHundredths);
     r.Result.RecordSpeed = std::to_string(r.Records.Speed);
+    AddSlip();
 }
 
 void QuarterMileRace::Close() {
@@ -739,6 +752,81 @@ void QuarterMileRace::ClearLastFigures() {
     state_.Result.TopSpeed = "0";
     state_.Result.Prize = "0";
     state_.Prize = 0;
+}
+
+// --- the time slip ---
+
+// The clock of the slip is the result's: a tick of the race is 0,65 s, and
+// the time so far is the ticks plus the reaction, so the finish reads what the
+// panel reads. Before the player's launch the lights' ticks stand in for the
+// reaction, as they are what the reaction will be read from.
+void QuarterMileRace::TraceRival(double from, int clockFrom, int startTime) {
+    const double timeFrom = startTime + clockFrom * 65.0;
+    rivalTrace_.MarkStart(timeFrom);
+    rivalTrace_.Moved(from, state_.RivalTop, timeFrom, startTime + state_.Clock * 65.0, state_.RivalSpeed);
+}
+
+void QuarterMileRace::TraceRun(double playerFrom, double rivalFrom, int clockFrom) {
+    const auto& r = state_;
+    if (r.ClockUnknown) return;
+    const double timeFrom = r.ReactionHundredths + clockFrom * 65.0;
+    const double timeTo = r.ReactionHundredths + r.Clock * 65.0;
+    playerTrace_.MarkStart(r.ReactionHundredths);
+    playerTrace_.Moved(playerFrom, r.PlayerTop, timeFrom, timeTo, r.PlayerSpeed);
+    if (r.RivalReleased == 1) {
+        rivalTrace_.MarkStart(timeFrom);
+        rivalTrace_.Moved(rivalFrom, r.RivalTop, timeFrom, timeTo, r.RivalSpeed);
+    }
+}
+
+namespace {
+
+// A speed figure of the run as the panel's top speed reads it.
+int SpeedOnPanelScale(double v) { return static_cast<int>(Floor(TopSpeedFactor(v) * v)); }
+
+// The times at the markers, and the speeds through the eighth and the trap:
+// the trap as given, the eighth on the same scale in proportion to the
+// speeds the car passed the two at.
+void FillSlipLane(SlipLane& lane, const MarkerTrace& trace, std::optional<int> trap) {
+    lane.SplitHundredths = trace.SplitHundredths();
+    const std::size_t eighth = 2, line = trace.Count() - 1;
+    if (!trap && trace.At(line)) trap = SpeedOnPanelScale(trace.At(line)->Speed);
+    lane.TrapSpeed = trap;
+    if (!trace.At(eighth)) return;
+    const double v = trace.At(eighth)->Speed;
+    if (trap && trace.At(line) && trace.At(line)->Speed > 0)
+        lane.EighthSpeed = static_cast<int>(RoundHalfEven(*trap * v / trace.At(line)->Speed));
+    else
+        lane.EighthSpeed = SpeedOnPanelScale(v);
+}
+
+}  // namespace
+
+void QuarterMileRace::AddSlip() {
+    const CareerState& c = ctx_.Career;
+    const auto& r = state_;
+    TimeSlip slip = NewSlip(SlipKind::QuarterMile, CardHeading(), c, r.PlayerCar);
+    SlipLane& me = slip.Lane1;
+    me.FalseStart = r.End == RaceEnd::FalseStart;
+    me.Aborted = r.End == RaceEnd::Aborted;
+    if (r.Launched) me.ReactionHundredths = r.ReactionHundredths;
+    FillSlipLane(me, playerTrace_, r.End == RaceEnd::Finish ? std::optional<int>(r.TopSpeed) : std::nullopt);
+
+    SlipLane& rival = slip.Lane2;
+    rival.Ran = true;
+    rival.Driver = "Vastustaja";
+    rival.Car = r.RivalCar;
+    rival.CarName = SlipCarName(r.RivalCar);
+    rival.FalseStart = r.End == RaceEnd::RivalJumpStart;
+    if (rivalTrace_.Start()) rival.ReactionHundredths = static_cast<int>(RoundHalfEven(*rivalTrace_.Start()));
+    FillSlipLane(rival, rivalTrace_, std::nullopt);
+
+    slip.Won = r.Result.WinnerColour == LabelColour::Green;
+    slip.RivalWon = !slip.Won && r.End != RaceEnd::Aborted && r.Result.WinnerColour == LabelColour::Red;
+    // A pass run to the line counts for the car's own records.
+    if (r.End == RaceEnd::Finish)
+        slip.NewPersonalBest = ctx_.Game.Records().QuarterMilePass(r.PlayerCar, r.Clock * 65 + r.ReactionHundredths, r.TopSpeed);
+    ctx_.Game.TimeSlips().Add(std::move(slip));
 }
 
 std::string QuarterMileRace::CardHeading() const {

@@ -9,6 +9,7 @@
 
 #include "cars/car_id.h"
 #include "common/rules_timer.h"
+#include "racing/slip_trace.h"
 #include "state/division.h"
 
 namespace kirivo {
@@ -235,10 +236,17 @@ private:
     void ApplyVerdict(const RaceVerdict& verdict);
     void OpenResultPanel();
     void SendNews(bool playerAhead, bool rivalAhead);
+    // The time slip: each car's passing of the strip's markers, noted tick by
+    // tick on the result's clock, and the slip printed when the result shows.
+    void TraceRival(double from, int clockFrom, int startTime);
+    void TraceRun(double playerFrom, double rivalFrom, int clockFrom);
+    void AddSlip();
 
     GameContext& ctx_;
     QuarterMileRaceState state_;
     QuarterMileSettlement* settlement_ = nullptr;
+    MarkerTrace playerTrace_;
+    MarkerTrace rivalTrace_;
 };
 
 // Rev gauge: width of the digital bar for a rev level (0..28; others clamp).

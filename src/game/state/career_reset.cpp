@@ -86,6 +86,8 @@ void ApplyNewCareerStep(CareerState& c, NewCareerStep step, const NewCareerChoic
             ClearSettingsAndStock(c);
             c.RacesWon = f.RacesWon;
             c.RacesLost = f.RacesLost;
+            c.Records = f.Records;
+            c.LastSeasons = f.LastSeasons;
             c.Score = f.Score;
             c.PlayerPoints = f.PlayerPoints;
             c.TankRoom = f.TankRoom;

@@ -9,6 +9,8 @@
 
 #include "cars/car_id.h"
 #include "state/division.h"
+#include "state/personal_records.h"
+#include "state/season_summary.h"
 
 namespace kirivo {
 
@@ -197,6 +199,11 @@ struct CareerState {
     std::vector<std::string> ShopTurbos;
     std::vector<std::string> ShopCoolers;
     bool FinalDriveListOpen = true;
+
+    // The player's best passes by car and the career's running totals.
+    PersonalRecordsData Records;
+    // The final standings of the last finished season of each series.
+    kirivo::LastSeasons LastSeasons{};
 
     bool HasCar() const { return Car != CarId::None; }
 };

@@ -228,6 +228,91 @@ constexpr LineCodec<GaugeType> kGaugeLine{
     },
 };
 
+// A personal record: empty for none, else a whole number from 1 up.
+constexpr LineCodec<std::optional<int>> kRecordTimeLine{
+    [](const std::optional<int>& value) { return value ? IntLine(*value) : std::string(); },
+    [](std::string_view line) -> std::optional<std::optional<int>> {
+        if (IsBlankLine(line)) return std::optional<int>();
+        auto v = ReadIntLine(line);
+        if (!v || *v < 1 || *v > kMaxRecordHundredths) return std::nullopt;
+        return std::optional<int>(static_cast<int>(*v));
+    },
+};
+constexpr LineCodec<std::optional<int>> kTrapSpeedLine{
+    [](const std::optional<int>& value) { return value ? IntLine(*value) : std::string(); },
+    [](std::string_view line) -> std::optional<std::optional<int>> {
+        if (IsBlankLine(line)) return std::optional<int>();
+        auto v = ReadIntLine(line);
+        if (!v || *v < 1 || *v > kMaxTrapSpeed) return std::nullopt;
+        return std::optional<int>(static_cast<int>(*v));
+    },
+};
+// A raced car by its dealer key, so every car has one: the rally edition has
+// no number in the car table.
+constexpr LineCodec<CarId> kRecordCarLine{
+    [](const CarId& car) { return std::string(CarKeyOf(car)); },
+    [](std::string_view line) -> std::optional<CarId> {
+        const CarId car = FindCarByKey(line);
+        if (car == CarId::None) return std::nullopt;
+        return car;
+    },
+};
+constexpr ValueRange kRecordCarsRange{0, kCatalogueSize + 1};
+constexpr ValueRange kRecordTotalRange{0, static_cast<double>(kMaxRecordTotal)};
+
+// The personal records: the count of cars, each car's key and its three
+// bests, then the six totals. A car named twice keeps its last lines.
+template <class Lines, class Records>
+void RecordFields(Lines& io, Records& r) {
+    std::vector<std::pair<CarId, CarBests>> cars(r.Bests.begin(), r.Bests.end());
+    int count = static_cast<int>(cars.size());
+    io.Int(count, kRecordCarsRange);
+    if constexpr (!std::is_const_v<Records>) cars.assign(static_cast<std::size_t>(count), {CarId::None, CarBests{}});
+    for (auto& [car, bests] : cars) {
+        io.Coded(car, kRecordCarLine);
+        io.Coded(bests.QuarterMileHundredths, kRecordTimeLine);
+        io.Coded(bests.TrapSpeed, kTrapSpeedLine);
+        io.Coded(bests.LongRaceHundredths, kRecordTimeLine);
+    }
+    auto& t = r.Totals;
+    for (auto* total : {&t.Races, &t.Wins, &t.Losses, &t.PrizeMoney, &t.PartsSpending, &t.MachiningSpending})
+        io.Int(*total, kRecordTotalRange);
+    if constexpr (!std::is_const_v<Records>) {
+        r.Bests.clear();
+        for (const auto& [car, bests] : cars)
+            if (car != CarId::None) r.Bests[car] = bests;
+    }
+}
+
+// The last finished season of each series: a flag for whether there is one,
+// then its division, its ten rows (place, name, points, the player's mark),
+// the season's end message and its date.
+constexpr ValueRange kSummaryPlaceRange{1, 10};
+template <class Lines, class Seasons>
+void SeasonSummaryFields(Lines& io, Seasons& seasons) {
+    for (auto& season : seasons) {
+        bool held = season.has_value();
+        io.Flag(held);
+        if (!held) continue;
+        if constexpr (!std::is_const_v<Seasons>) {
+            season.emplace();
+            season->Rows.resize(10);
+        }
+        auto& s = *season;
+        io.Text(s.Division);
+        for (auto& row : s.Rows) {
+            io.Int(row.Place, kSummaryPlaceRange);
+            io.Text(row.Name);
+            io.Int(row.Points, kPointsRange);
+            io.Flag(row.Player);
+        }
+        io.Text(s.Message);
+        io.Int(s.Week, kWeekRange);
+        io.Int(s.Month, kMonthRange);
+        io.Int(s.Year, kYearRange);
+    }
+}
+
 // The save file, field by field: 144 fixed lines, then the seven lists.
 template <class Lines, class Record>
 void SaveFields(Lines& io, Record& c) {
@@ -303,6 +388,10 @@ void ExtensionFields(Lines& io, Record& c, Extras& x) {
     io.Coded(s.Gauge, kGaugeLine);
     io.Int(s.SpeedSlider, ValueRange{0, 4});
     io.List(x.CareerLog);
+    if (version >= 2) {
+        RecordFields(io, c.Records);
+        SeasonSummaryFields(io, c.LastSeasons);
+    }
     // A later version adds its fields here, each behind `if (version >= N)`.
 }
 
@@ -327,6 +416,8 @@ std::optional<std::string> ReadSaveLines(const std::vector<std::string>& lines, 
     SaveFields(in, c);
     SaveExtras read;
     const bool extended = in.Tag(kSaveExtensionTag);
+    // The records belong to the saved career: a file from before them has none.
+    c.Records = {};
     if (extended) ExtensionFields(in, c, read);
     if (auto message = in.Message(kSaveFile, kSaveKeep)) return message;
 

@@ -54,11 +54,11 @@ struct SaveExtras {
 
 // After the seven lists a save goes on with this line and a block of its own:
 // a version number, then the fields of that version (the true level, the
-// finished runs, the set-up, the log). A version adds its fields after the
+// finished runs, the set-up, the log; from version 2 the personal records). A version adds its fields after the
 // earlier ones, so any version reads the fields it knows and leaves the rest.
 // A save that ends with its lists is read as it always was.
 inline constexpr std::string_view kSaveExtensionTag = "[Kirivo lisätiedot]";
-inline constexpr int kSaveExtensionVersion = 1;
+inline constexpr int kSaveExtensionVersion = 2;
 
 // The plain lines of a save: 144 fixed lines, the seven lists, the extension.
 std::vector<std::string> SaveLines(const CareerState& career, const SaveExtras& extras = {});

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/cars/adjustments_layout.h"
+#include "ui/cars/figure_change_view.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -87,6 +88,9 @@ constexpr int kNitrousSliderX = 70;
 constexpr int kNitrousSliderWidth = 170;
 
 constexpr int kGaugeRightX = 610;
+
+// The car's figures along the bottom, beside "Info 5 mk".
+constexpr QRect kFigures(10, 552, 390, 38);
 
 }  // namespace
 
@@ -320,6 +324,15 @@ AdjustmentsScreen::AdjustmentsScreen(const ScreenKit& kit, QWidget* parent) : Ga
     close_ = AddActionButton(QStringLiteral("Sulje"), kCloseButton, [this] { game_.Adjustments().Close(); });
     close_->setObjectName(QStringLiteral("CloseButton"));
 
+    figures_ = new FigureChangeView(QStringLiteral("Lukemat nyt, suluissa muutos säätöjen avaamisesta"),
+                                    FigureChangeView::Look::FiguresInRow, this);
+    figures_->setObjectName(QStringLiteral("Lukemat"));
+    figures_->setGeometry(kFigures);
+    // The boost counts only once let go; while it is held the figures show what it would give.
+    connect(boostSlider_, &QSlider::valueChanged, this, [this] {
+        if (boostSlider_->Held()) SyncFigures();
+    });
+
     Sync();
 }
 
@@ -424,6 +437,14 @@ void AdjustmentsScreen::Sync() {
     setChecked(constantRevsBox_, a.ConstantRevs);
     setSlider(speedSlider_, a.SpeedSlider, 0, 4, true);
     SetText(speedReadout_, Entry(kSpeedReadouts, a.SpeedSlider));
+    SyncFigures();
+}
+
+void AdjustmentsScreen::SyncFigures() {
+    const CareerState& c = game_.Career();
+    FigureChange change{openedKnown_ ? opened_ : FiguresOf(c), FiguresOf(c), {}};
+    if (boostSlider_->Held()) change.After = PreviewBoost(c, game_.Adjustments().Settings(), boostSlider_->value()).After;
+    figures_->ShowChange(change);
 }
 
 void AdjustmentsScreen::paintEvent(QPaintEvent*) {
@@ -441,8 +462,17 @@ void AdjustmentsScreen::keyPressEvent(QKeyEvent* e) {
 }
 
 void AdjustmentsScreen::showEvent(QShowEvent* e) {
+    // Opening has set the car up and worked out its figures: the changes count from here.
+    opened_ = FiguresOf(game_.Career());
+    openedKnown_ = true;
+    SyncFigures();
     GameScreen::showEvent(e);
     setFocus(Qt::OtherFocusReason);  // so Escape reaches the screen straight away
+}
+
+void AdjustmentsScreen::hideEvent(QHideEvent* e) {
+    openedKnown_ = false;
+    GameScreen::hideEvent(e);
 }
 
 bool AdjustmentsScreen::eventFilter(QObject* watched, QEvent* event) {

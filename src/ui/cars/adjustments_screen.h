@@ -12,9 +12,12 @@
 #include <functional>
 
 #include "cars/adjustments.h"
+#include "cars/tuning_preview.h"
 #include "ui/game_screen.h"
 
 namespace kirivo::ui {
+
+class FigureChangeView;
 
 // The side view `Tausta`: the wheel pair and the body over the backdrop the
 // background paints, the body raised by the clearance.
@@ -102,11 +105,14 @@ public:
     QLabel* SpeedReadout() const { return speedReadout_; }
     QPushButton* InfoButton() const { return info_; }
     QPushButton* CloseButton() const { return close_; }
+    // The car's figures as the sliders leave them, with the change since the screen opened.
+    FigureChangeView* Figures() const { return figures_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,6 +123,7 @@ private:
     // The label's text laid over the gap of `caption` after `before`.
     QLabel* AddGapReadout(QLabel* caption, const QString& before, int width);
     void ShowTyre(QLabel* picture, int& shown, int slider);
+    void SyncFigures();
 
     ChassisSideView* sideView_ = nullptr;
     QSlider* frontClearanceSlider_ = nullptr;
@@ -153,6 +160,10 @@ private:
 
     QPushButton* info_ = nullptr;
     QPushButton* close_ = nullptr;
+
+    FigureChangeView* figures_ = nullptr;
+    CarFigures opened_;       // the figures when the screen last opened
+    bool openedKnown_ = false;
 };
 
 }  // namespace kirivo::ui

@@ -9,6 +9,10 @@
 #include "ui/cars/car_pictures.h"
 #include "ui/cars/dealer_layout.h"
 #include "cars/dealer.h"
+#include "cars/tuning_preview.h"
+#include "ui/cars/money_plate.h"
+#include "state/personal_records.h"
+#include "ui/hub/records_page.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -129,6 +133,19 @@ DealerScreen::DealerScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(k
     priceRow->addStretch();
     tagLayout->addWidget(name_);
     tagLayout->addLayout(priceRow);
+    facts_ = new QLabel(tag_);
+    facts_->setFont(style::Font(11, true));
+    facts_->setProperty("role", QStringLiteral("caption"));
+    facts_->hide();
+    tagLayout->addWidget(facts_);
+    best_ = new QLabel(tag_);
+    best_->setFont(style::Font(11, true));
+    best_->setProperty("role", QStringLiteral("figure"));
+    best_->hide();
+    tagLayout->addWidget(best_);
+    // Under the buttons on the counter: what there is to spend.
+    money_ = new MoneyPlate(this);
+    money_->setGeometry(kCloseButton.right() - 199, kCloseButton.bottom() + 5, 200, 26);
     FollowPointer(QPoint(kSellButton.x() - 20, kCounter.y() - 30));
 
     Sync();
@@ -212,6 +229,36 @@ void DealerScreen::Sync() {
         FollowPointer(pointer_);  // the tag's size changed with its text
     }
     if (tag_->isHidden() == d.TagVisible) tag_->setVisible(d.TagVisible);
+    // A car's power as it leaves the lot, its weight and its drive beside the price.
+    QString facts;
+    if (IsCatalogueCar(d.TagCar)) {
+        facts = Text(DealerFactsLine(d.TagCar));
+    } else if (d.TagCar == CarId::Own) {
+        facts = QStringLiteral("%1 kg  ·  %2")
+                    .arg(ownCar.Weight)
+                    .arg(ownCar.Drive == "Taka" ? QStringLiteral("takaveto") : QStringLiteral("etuveto"));
+    }
+    if (facts_->text() != facts || facts_->isHidden() == !facts.isEmpty()) {
+        SetText(facts_, facts);
+        facts_->setVisible(!facts.isEmpty());
+        FollowPointer(pointer_);  // the tag's size changed with its text
+    }
+    money_->Show(game_.Career().Money);
+    // A car the player has raced shows his best times with it.
+    QStringList bests;
+    if (d.TagShowsPrice) {
+        if (const CarBests* b = game_.Records().BestsOf(d.TagCar)) {
+            if (b->QuarterMileHundredths)
+                bests << QStringLiteral("Paras 1/4 mailia: ") + RecordTimeText(*b->QuarterMileHundredths);
+            if (b->LongRaceHundredths) bests << QStringLiteral("Paras 1000 m: ") + RecordTimeText(*b->LongRaceHundredths);
+        }
+    }
+    const QString best = bests.join(QLatin1Char('\n'));
+    if (best_->text() != best || best_->isHidden() == !best.isEmpty()) {
+        SetText(best_, best);
+        best_->setVisible(!best.isEmpty());
+        FollowPointer(pointer_);  // the tag's size changed with its text
+    }
 
     if (owned_->pixmap().isNull() || ownedShown_ != d.StagedCar) {
         ownedShown_ = d.StagedCar;

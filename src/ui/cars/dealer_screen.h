@@ -16,6 +16,7 @@
 namespace kirivo::ui {
 
 class LotCar;
+class MoneyPlate;
 
 class DealerScreen : public GameScreen {
     Q_OBJECT
@@ -33,6 +34,11 @@ public:
     QPushButton* CloseButton() const { return close_; }
     QPushButton* SellButton() const { return sell_; }
     QPushButton* EditorButton() const { return editor_; }
+    // The tag's line of the car's power, weight and drive; the player's money.
+    QLabel* FactsLabel() const { return facts_; }
+    MoneyPlate* Money() const { return money_; }
+    // The tag's line of the player's best times with the car, when he has raced it.
+    QLabel* BestLabel() const { return best_; }
 
     // Moves the name and price tag next to the pointer (canvas coordinates).
     void FollowPointer(QPoint at);
@@ -57,6 +63,9 @@ private:
     QLabel* name_ = nullptr;
     QLabel* price_ = nullptr;
     QLabel* priceUnit_ = nullptr;
+    QLabel* facts_ = nullptr;
+    MoneyPlate* money_ = nullptr;
+    QLabel* best_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* sell_ = nullptr;
     QPushButton* editor_ = nullptr;

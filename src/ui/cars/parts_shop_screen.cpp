@@ -15,7 +15,10 @@
 #include "ui/cars/parts_shop_layout.h"
 #include "cars/car_extras.h"
 #include "cars/parts_shop.h"
+#include "cars/tuning_preview.h"
 #include "state/career_state.h"
+#include "ui/cars/figure_change_view.h"
+#include "ui/cars/money_plate.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -160,6 +163,10 @@ constexpr QRect kSellButton(500, 326, 82, 32);
 constexpr QRect kInstallButton(412, 366, 170, 32);
 constexpr QRect kAdvertiseButton(412, 406, 170, 32);
 constexpr QRect kCloseButton(412, kPicturePanel.bottom() - 41, 170, 32);
+// What the chosen part would do, between the buttons and "Sulje"; the money
+// on the tool wall at the top right.
+constexpr QRect kPreview(410, 446, 174, 94);
+constexpr QRect kMoneyPlate(598, 7, 192, 30);
 
 // Inside the asking-price panel.
 constexpr QRect kAskTitle(14, 10, 212, 22);
@@ -367,6 +374,12 @@ void PartsShopScreen::BuildPictureColumn() {
     advertise_ = AddActionButton(QStringLiteral("Lehteen myyntiin"), kAdvertiseButton, [&shop] { shop.Advertise(); },
                                  "Lehteen");
     close_ = AddActionButton(QStringLiteral("Sulje"), kCloseButton, [&shop] { shop.Close(); }, "Sulje");
+
+    preview_ = new FigureChangeView(QStringLiteral("Asennettuna autoon"), FigureChangeView::Look::Changes, this);
+    preview_->setObjectName(QStringLiteral("Vaikutus"));
+    preview_->setGeometry(kPreview);
+    money_ = new MoneyPlate(this);
+    money_->setGeometry(kMoneyPlate);
 }
 
 void PartsShopScreen::BuildStockColumn() {
@@ -472,6 +485,31 @@ void PartsShopScreen::Sync() {
     }
     SyncStock();
     SyncAskingPanel();
+    SyncPreview();
+    money_->Show(game_.Career().Money);
+}
+
+void PartsShopScreen::SyncPreview() {
+    const PartsShopState& shop = game_.PartsShop().State();
+    if (shop.Selected.empty()) {
+        preview_->ShowNote(QStringLiteral("Valitse osa, niin näet mitä se tekee autollesi."));
+        return;
+    }
+    if (!game_.Career().HasCar()) {
+        preview_->ShowNote(QStringLiteral("Ei autoa, johon osan voisi asentaa."));
+        return;
+    }
+    if (ShopCategoryOf(CategoryOfPart(shop.Selected)) == nullptr) {
+        preview_->ShowNote(QStringLiteral("Ei vaikuta auton lukemiin."));
+        return;
+    }
+    const FigureChange change =
+        PreviewPart(game_.Career(), game_.Adjustments().Settings(), shop.Selected, !shop.SelectedFromStock);
+    if (change.Refused()) {
+        preview_->ShowNote(Text(change.Refusal));
+        return;
+    }
+    preview_->ShowChange(change);
 }
 
 void PartsShopScreen::SyncLabels() {

@@ -20,6 +20,8 @@
 
 namespace kirivo::ui {
 
+class FigureChangeView;
+class MoneyPlate;
 class RemovalLabel;
 
 class PartsShopScreen : public GameScreen {
@@ -46,6 +48,9 @@ public:
     QFrame* AskingPanel() const { return asking_; }
     QLineEdit* AskingPriceBox() const { return askingPrice_; }
     QPushButton* ConfirmButton() const { return confirm_; }
+    // What the chosen part would do to the car, and the money there is.
+    FigureChangeView* Preview() const { return preview_; }
+    MoneyPlate* Money() const { return money_; }
     QTimer& RefreshTimer() { return labelTimer_->Timer(); }
 
 protected:
@@ -64,6 +69,7 @@ private:
     void SyncPicture();
     void SyncStock();
     void SyncAskingPanel();
+    void SyncPreview();
     void Tick();
 
     TimerBinding* labelTimer_ = nullptr;
@@ -93,6 +99,9 @@ private:
     QFrame* asking_ = nullptr;
     QLineEdit* askingPrice_ = nullptr;
     QPushButton* confirm_ = nullptr;
+
+    FigureChangeView* preview_ = nullptr;
+    MoneyPlate* money_ = nullptr;
 };
 
 }  // namespace kirivo::ui

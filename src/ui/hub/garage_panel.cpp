@@ -12,6 +12,7 @@
 #include "state/top_ten.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/hub/hub_layout.h"
+#include "ui/hub/records_page.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -118,6 +119,12 @@ GaragePanel::GaragePanel(const ScreenKit& kit, QWidget* parent) : GameScreen(kit
     chosen_->setProperty("role", QStringLiteral("figure"));
 
     topTen_ = AddActionButton(QStringLiteral("Top 10 Pisteet"), kTopTenButton, [this] { game_.TopTen().Open(); });
+
+    records_ = new ui::RecordsPage(ScreenKit{game_, pictures_, host_, [this] { Changed(); }}, this);
+    recordsButton_ = AddActionButton(QStringLiteral("Ennätykset"), kRecordsButton, [this] {
+        records_->show();
+        records_->raise();
+    });
 }
 
 void GaragePanel::Sync() {
@@ -127,6 +134,7 @@ void GaragePanel::Sync() {
     SetText(losses_, QString::number(c.RacesLost));
     SyncBay();
     SyncFiles();
+    if (!records_->isHidden()) records_->Sync();
 }
 
 void GaragePanel::SyncBay() {

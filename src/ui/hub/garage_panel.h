@@ -16,6 +16,8 @@
 
 namespace kirivo::ui {
 
+class RecordsPage;
+
 class GaragePanel : public GameScreen {
     Q_OBJECT
 public:
@@ -35,6 +37,9 @@ public:
     QListWidget* FileList() const { return files_; }
     QLabel* ChosenFile() const { return chosen_; }
     QPushButton* TopTenButton() const { return topTen_; }
+    // "Ennätykset" opens the records page over the panel.
+    QPushButton* RecordsButton() const { return recordsButton_; }
+    ui::RecordsPage* RecordsPage() const { return records_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -59,6 +64,8 @@ private:
     std::vector<std::string> listed_;  // what the list shows, so an unchanged list keeps its selection
     QLabel* chosen_ = nullptr;
     QPushButton* topTen_ = nullptr;
+    QPushButton* recordsButton_ = nullptr;
+    ui::RecordsPage* records_ = nullptr;
 };
 
 }  // namespace kirivo::ui

@@ -33,6 +33,7 @@ constexpr QRect kGarageList(420, 290, 166, 126);
 constexpr QRect kChosenCaption(420, 420, 60, 20);       // "Valittu:"
 constexpr QRect kChosenName(420, 440, 166, 20);
 constexpr QRect kTopTenButton(20, 480, 150, 32);        // "Top 10 Pisteet"
+constexpr QRect kRecordsButton(180, 480, 130, 32);      // "Ennätykset"
 // The engine workshop panel `työstö` takes the same place as the garage.
 // Inside it (panel coordinates): the sixteen jobs in two columns of eight
 // plates, and "Sulje" at the bottom right.

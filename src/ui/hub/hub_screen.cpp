@@ -5,11 +5,14 @@
 
 #include "common/decimal.h"
 #include "economy/betting.h"
+#include "hub/car_gauges.h"
 #include "hub/car_picture_files.h"
 #include "hub/loan_shark.h"
 #include "state/career_state.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/cars/painted_bodies.h"
+#include "ui/hub/car_gauge_view.h"
+#include "ui/hub/hub_gauge_layout.h"
 #include "ui/hub/hub_layout.h"
 #include "ui/storable_text_validator.h"
 #include "ui/style.h"
@@ -101,6 +104,14 @@ HubScreen::HubScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, pa
     season_->setWordWrap(true);
     cheater_ = AddLabel(this, QStringLiteral("Olet käyttänyt huijauksia!"),
                         QRect(kInfoPanel.x() + 10, kInfoPanel.bottom() - 40, 195, 30), 13, true, "warning");
+    // The fuel and the tyres at a glance, under the season.
+    fuelGauge_ = new CarGaugeView(pictures_.Get(QStringLiteral("kuvat/mittari_bensa.png"), hub_gauge_layout::kGauge), this);
+    fuelGauge_->setObjectName(QStringLiteral("Bensamittari"));
+    fuelGauge_->move(hub_gauge_layout::kFuelGauge.topLeft());
+    tyreGauge_ =
+        new CarGaugeView(pictures_.Get(QStringLiteral("kuvat/mittari_renkaat.png"), hub_gauge_layout::kGauge), this);
+    tyreGauge_->setObjectName(QStringLiteral("Rengasmittari"));
+    tyreGauge_->move(hub_gauge_layout::kTyreGauge.topLeft());
 
     // The refresh keeps the money, the date and the power up with the career.
     refreshTimer_ = &BindTimer(game_.Hub().State().RefreshTimer, Act([this] { game_.Hub().Tick(); }));
@@ -144,6 +155,8 @@ void HubScreen::Sync() {
     SetText(name_, QString::fromStdString(c.DriverTeamName));
     SetText(level_, Text(DifficultyName(c.Difficulty)));
     cheater_->setVisible(c.CheatsUsed);
+    fuelGauge_->Show(kirivo::FuelGauge(c));
+    tyreGauge_->Show(kirivo::TyreGauge(c));
 
     QString season = QStringLiteral("Divisioona: %1\nKisoja jäljellä: %2\nPisteet: %3\n\nVoitot: %4   Tappiot: %5")
                          .arg(Text(DivisionText(c.Division)))

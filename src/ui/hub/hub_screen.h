@@ -14,6 +14,8 @@
 
 namespace kirivo::ui {
 
+class CarGaugeView;
+
 class HubScreen : public GameScreen {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
     QLabel* LevelLabel() const { return level_; }
     QLabel* CheaterLabel() const { return cheater_; }
     QListWidget* CareerLog() const { return log_; }
+    CarGaugeView* FuelGauge() const { return fuelGauge_; }
+    CarGaugeView* TyreGauge() const { return tyreGauge_; }
     QTimer& RefreshTimer() { return refreshTimer_->Timer(); }
 
 protected:
@@ -60,6 +64,8 @@ private:
     QLabel* cheater_ = nullptr;
     QLabel* season_ = nullptr;
     QListWidget* log_ = nullptr;
+    CarGaugeView* fuelGauge_ = nullptr;
+    CarGaugeView* tyreGauge_ = nullptr;
     TimerBinding* refreshTimer_ = nullptr;
 };
 

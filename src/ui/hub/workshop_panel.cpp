@@ -1,10 +1,13 @@
 #include "ui/hub/workshop_panel.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
+#include "cars/tuning_preview.h"
 #include "hub/workshop.h"
 #include "ui/hub/hub_layout.h"
 #include "ui/style.h"
@@ -48,6 +51,21 @@ void WorkshopJobBox::SetCaption(const QString& caption) {
         }
     }
     update();
+}
+
+bool WorkshopJobBox::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip || !gain_) return QAbstractButton::event(e);
+    // The job's own words stay as they are; the gain goes on a line of its own.
+    QString text = toolTip();
+    const QString gain = gain_();
+    if (!gain.isEmpty()) text = text.isEmpty() ? gain : text + QLatin1Char('\n') + gain;
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, this);
+    }
+    return true;
 }
 
 void WorkshopJobBox::paintEvent(QPaintEvent*) {
@@ -114,6 +132,12 @@ WorkshopPanel::WorkshopPanel(const ScreenKit& kit, QWidget* parent) : GameScreen
         box->setGeometry(QRect(at, kWorkshopJobPlate));
         box->setObjectName(Text(WorkshopJobName(job)));
         if (auto tip = WorkshopTooltip(job); !tip.empty()) box->setToolTip(Text(tip));
+        // What the job would do to the car's figures, while it can still be bought.
+        box->SetGainSource([this, job] {
+            if (!game_.Workshop().JobClickable(job)) return QString();
+            const FigureChange gain = PreviewWorkshopJob(game_.Career(), game_.Adjustments().Settings(), job);
+            return QStringLiteral("Vaikutus: ") + Text(DifferenceSummary(gain));
+        });
         jobs_[i] = box;
     }
 

@@ -19,8 +19,11 @@ class WorkshopJobBox : public QAbstractButton {
 public:
     WorkshopJobBox(std::function<void()> pressed, QWidget* parent);
     void SetCaption(const QString& caption);
+    // A line the tooltip shows under the job's own words, asked for when it shows.
+    void SetGainSource(std::function<QString()> gain) { gain_ = std::move(gain); }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -29,6 +32,7 @@ protected:
 
 private:
     std::function<void()> pressed_;
+    std::function<QString()> gain_;
     QFont captionFont_;
     bool wrapped_ = false;
 };

@@ -72,5 +72,7 @@ constexpr QSize kCardCarPicture(150, 69);
 
 // The result panel `Tulos`, over the road.
 constexpr QRect kResultPanel(245, 104, 310, 392);
+// The time slip beside it, over the spent lights and metres of the left column.
+constexpr QRect kTimeSlip(2, 80, 186, 480);
 
 }  // namespace kirivo::ui::long_race_layout

@@ -8,12 +8,15 @@
 #include <cmath>
 
 #include "cars/car_catalogue.h"
+#include "racing/season_standing.h"
+#include "racing/time_slip.h"
 #include "state/career_state.h"
 #include "ui/cars/car_pictures.h"
 #include "ui/racing/long_race_layout.h"
 #include "ui/racing/race_layout.h"
 #include "ui/racing/result_board.h"
 #include "ui/racing/road_view.h"
+#include "ui/racing/time_slip_view.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -74,6 +77,9 @@ LongRaceScreen::LongRaceScreen(const ScreenKit& kit, QWidget* parent) : GameScre
 
     panel_ = new ResultBoard(this, kResultPanel, kResultRows);
     connect(panel_->CloseButton(), &QPushButton::clicked, this, Act([this] { game_.LongRace().Close(); }));
+    slip_ = new TimeSlipView(pictures_, this);
+    slip_->setGeometry(kTimeSlip);
+    slip_->hide();
 
     const LongRaceState& race = game_.LongRace().State();
     lightTimer_ = &BindTimer(race.LightTimer, [this] {
@@ -114,7 +120,7 @@ QStringList LongRaceScreen::CardHeading() const {
     const int left = static_cast<int>(c.LongRacesLeft);
     const int number = std::clamp(10 - left + (counted ? 0 : 1), 1, 10);
     return {QStringLiteral("1000 m sarja"), QStringLiteral("Divisioona %1").arg(c.LongDivision),
-            QStringLiteral("kisa %1/10").arg(number)};
+            QStringLiteral("kisa %1/10").arg(number), Text(RacesLeftText(left)), Text(PlaceText(LongPlace(c)))};
 }
 
 void LongRaceScreen::AfterTick() {
@@ -178,10 +184,13 @@ void LongRaceScreen::Sync() {
     update(kRaceCard);
 
     panel_->setVisible(race.Result.Visible);
+    slip_->setVisible(race.Result.Visible);
     if (race.Result.Visible) {
         FillResult();
         if (!resultShowing_) {
             panel_->raise();
+            slip_->ShowSlip(game_.TimeSlips().Last());
+            slip_->raise();
             panel_->CloseButton()->setFocus();
         }
     } else if (resultShowing_) {

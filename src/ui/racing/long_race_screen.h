@@ -19,6 +19,7 @@ namespace kirivo::ui {
 
 class RoadView;
 class ResultBoard;
+class TimeSlipView;
 
 class LongRaceScreen : public GameScreen {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     QListWidget* BreakdownList() const;
     QPushButton* CloseButton() const;
     QPushButton* AbortButton() const { return abort_; }
+    TimeSlipView* SlipView() const { return slip_; }
     QTimer& LightTimer() { return lightTimer_->Timer(); }
     QTimer& RunTimer() { return runTimer_->Timer(); }
 
@@ -76,6 +78,7 @@ private:
     QLabel* metres_ = nullptr;
     QPushButton* abort_ = nullptr;
     ResultBoard* panel_ = nullptr;
+    TimeSlipView* slip_ = nullptr;  // the race's time slip, beside the result
 
     TimerBinding* lightTimer_ = nullptr;  // the lights and the rival's flying start
     TimerBinding* runTimer_ = nullptr;    // the run

@@ -2,12 +2,15 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/cars/car_pictures.h"
 #include "ui/racing/race_layout.h"
+#include "ui/racing/time_slip_browser.h"
 #include "racing/division_season.h"
 #include "racing/points_tables.h"
+#include "racing/time_slip.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -72,6 +75,28 @@ PointsTableScreen::PointsTableScreen(const ScreenKit& kit, QWidget* parent) : Ga
     close_ = AddActionButton(QStringLiteral("Sulje"), kTablesCloseButton, [this] { game_.PointsTables().Close(); },
                              "Close");
 
+    // The time slips of the run, over the tables.
+    slipBrowser_ = new TimeSlipBrowser(game_.TimeSlips(), pictures_, this);
+    slips_ = AddButton(this, QStringLiteral("Aikakortit"), kTimeSlipsButton, "Aikakortit");
+    connect(slips_, &QPushButton::clicked, this, [this] { slipBrowser_->Open(); });
+
+    // The last finished season of each series, and how it ended.
+    lastSeason_ = AddActionButton(QStringLiteral("Päättynyt kausi"), kLastSeasonButton,
+                                  [this] { game_.PointsTables().ToggleLastSeason(); }, "EdellinenKausi");
+    auto addEnding = [&](const QRect& panel, const char* name) {
+        auto* label = addLabel(QString(), name, panel, 14, false);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::RichText);
+        label->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a3142, "
+                                            "stop:1 #1a1f2a); border: 1px solid #4a5368; border-radius: 6px; "
+                                            "padding: 8px 10px; }"));
+        label->hide();
+        return label;
+    };
+    seasonEnd_ = addEnding(kSeasonEndPanel, "Kaudenloppu");
+    longSeasonEnd_ = addEnding(kLongSeasonEndPanel, "Kaudenloppu2");
+
     Sync();
 }
 
@@ -84,17 +109,49 @@ void PointsTableScreen::FillTable(std::array<QLabel*, 10>& rows, const std::vect
         SetText(rows[i], has ? QString::fromStdString(lines[i]) : QString());
         const bool player = has && !playerFound && LinePoints(lines[i]) == points;
         playerFound = playerFound || player;
-        const QString role = player ? QStringLiteral("figure") : QString();
-        if (rows[i]->property("role").toString() != role) {
-            rows[i]->setProperty("role", role);
-            QFont f = rows[i]->font();
-            f.setBold(player);
-            rows[i]->setFont(f);
-            // The style sheet reads the property only when it is polished again.
-            rows[i]->style()->unpolish(rows[i]);
-            rows[i]->style()->polish(rows[i]);
-        }
+        MarkRow(rows[i], player);
     }
+}
+
+void PointsTableScreen::MarkRow(QLabel* row, bool player) {
+    const QString role = player ? QStringLiteral("figure") : QString();
+    if (row->property("role").toString() == role) return;
+    row->setProperty("role", role);
+    QFont f = row->font();
+    f.setBold(player);
+    row->setFont(f);
+    // The style sheet reads the property only when it is polished again.
+    row->style()->unpolish(row);
+    row->style()->polish(row);
+}
+
+void PointsTableScreen::ShowFinishedSeason(SeasonSeries series, QLabel* division, QLabel* racesLeft,
+                                           std::array<QLabel*, 10>& rows, QLabel* ending) {
+    const auto& season = game_.Career().LastSeasons[static_cast<std::size_t>(series)];
+    SetText(division, season ? QStringLiteral("Divisioona: %1").arg(Text(season->Division))
+                             : QStringLiteral("Ei päättynyttä kautta"));
+    SetText(racesLeft, season ? QStringLiteral("Päättynyt kausi") : QString());
+    for (int i = 0; i < kTableRows; ++i) {
+        const bool has = season && i < static_cast<int>(season->Rows.size());
+        SetText(rows[i], has ? Text(SummaryLine(season->Rows[i])) : QString());
+        MarkRow(rows[i], has && season->Rows[i].Player);
+    }
+    QString text;
+    if (season) {
+        const auto own = std::find_if(season->Rows.begin(), season->Rows.end(), [](const auto& row) { return row.Player; });
+        text = QStringLiteral("<p style='color:#f5a623; font-weight:bold;'>Kausi päättyi · vk %1 · %2/%3</p><p>%4</p>")
+                   .arg(season->Week)
+                   .arg(season->Month)
+                   .arg(season->Year)
+                   .arg(Text(season->Message).toHtmlEscaped());
+        if (own != season->Rows.end())
+            text += QStringLiteral("<p>Sijoituksesi: <b>%1.</b> (%2 %3)</p>")
+                        .arg(own->Place)
+                        .arg(own->Points)
+                        .arg(own->Points == 1 ? QStringLiteral("piste") : QStringLiteral("pistettä"));
+    }
+    SetText(ending, text);
+    ending->setVisible(season.has_value());
 }
 
 void PointsTableScreen::ShowCar(QLabel* label, CarId car, CarId& shown) {
@@ -112,12 +169,23 @@ void PointsTableScreen::Sync() {
     SetText(racesLeft_, QStringLiteral("Kisoja jäljellä: %1").arg(static_cast<int>(c.DivisionRacesLeft)));
     SetText(longDivision_, QStringLiteral("Divisioona: %1").arg(c.LongDivision));
     SetText(longRacesLeft_, QStringLiteral("Kisoja jäljellä: %1").arg(static_cast<int>(c.LongRacesLeft)));
-    FillTable(rows_, DivisionTableLines(c), c.PlayerPoints);
-    FillTable(longRows_, LongTableLines(c), c.PlayerLongPoints);
+    const PointsTables& tables = game_.PointsTables();
+    if (tables.State().ShowingLastSeason) {
+        ShowFinishedSeason(SeasonSeries::QuarterMile, division_, racesLeft_, rows_, seasonEnd_);
+        ShowFinishedSeason(SeasonSeries::LongRace, longDivision_, longRacesLeft_, longRows_, longSeasonEnd_);
+    } else {
+        FillTable(rows_, DivisionTableLines(c), c.PlayerPoints);
+        FillTable(longRows_, LongTableLines(c), c.PlayerLongPoints);
+        seasonEnd_->hide();
+        longSeasonEnd_->hide();
+    }
+    SetText(lastSeason_, tables.State().ShowingLastSeason ? QStringLiteral("Tämä kausi") : QStringLiteral("Päättynyt kausi"));
+    lastSeason_->setEnabled(tables.State().ShowingLastSeason || tables.HasLastSeason());
     ShowCar(rival_, c.RivalCar, rivalShown_);
     ShowCar(longRival_, c.LongRivalCar, longRivalShown_);
     picturesShown_ = true;
     sabotage_->setEnabled(game_.PointsTables().CanOrderSabotage());
+    if (slipBrowser_->isVisible()) slipBrowser_->Refresh();
 }
 
 void PointsTableScreen::paintEvent(QPaintEvent*) {

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "cars/car_id.h"
+#include "state/season_summary.h"
 #include "ui/game_screen.h"
 
 namespace kirivo::ui {
+
+class TimeSlipBrowser;
 
 class PointsTableScreen : public GameScreen {
     Q_OBJECT
@@ -34,6 +37,11 @@ public:
     QPushButton* SabotageButton() const { return sabotage_; }
     QPushButton* InfoButton() const { return info_; }
     QPushButton* CloseButton() const { return close_; }
+    QPushButton* SlipsButton() const { return slips_; }
+    TimeSlipBrowser* SlipBrowser() const { return slipBrowser_; }
+    QPushButton* LastSeasonButton() const { return lastSeason_; }
+    QLabel* SeasonEndText() const { return seasonEnd_; }
+    QLabel* LongSeasonEndText() const { return longSeasonEnd_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -41,6 +49,10 @@ protected:
 private:
     void FillTable(std::array<QLabel*, 10>& rows, const std::vector<std::string>& lines, int points);
     void ShowCar(QLabel* label, CarId car, CarId& shown);
+    // A finished season in a table's place, with how it ended over its rival's frame.
+    void ShowFinishedSeason(SeasonSeries series, QLabel* division, QLabel* racesLeft, std::array<QLabel*, 10>& rows,
+                            QLabel* ending);
+    void MarkRow(QLabel* row, bool player);
 
     QLabel* division_ = nullptr;
     QLabel* racesLeft_ = nullptr;
@@ -56,6 +68,11 @@ private:
     QPushButton* sabotage_ = nullptr;
     QPushButton* info_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPushButton* slips_ = nullptr;  // "Aikakortit": the last slips of the run
+    TimeSlipBrowser* slipBrowser_ = nullptr;
+    QPushButton* lastSeason_ = nullptr;  // "Päättynyt kausi" / "Tämä kausi"
+    QLabel* seasonEnd_ = nullptr;
+    QLabel* longSeasonEnd_ = nullptr;
 };
 
 }  // namespace kirivo::ui

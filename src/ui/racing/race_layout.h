@@ -58,6 +58,8 @@ constexpr QRect kRaceCard(26, 342, 178, 226);
 
 // The result panel `Tulos`, over the strip.
 constexpr QRect kResultPanel(245, 110, 310, 370);
+// The time slip beside it, over the console, whose gauges have nothing to say once the race is run.
+constexpr QRect kTimeSlip(584, 10, 208, 500);
 inline const QColor kWinnerGreen(0x2e, 0x9e, 0x4f);
 inline const QColor kWinnerRed(0xc0, 0x39, 0x2b);
 
@@ -78,5 +80,10 @@ constexpr QRect kLongRivalFrame(290, 440, 250, 140);  // `Vastus2`
 constexpr QRect kSabotageButton(580, 450, 190, 36);   // `Sabo`
 constexpr QRect kInfoButton(580, 494, 190, 36);       // the rivals' figures for 50
 constexpr QRect kTablesCloseButton(580, 538, 190, 36);
+constexpr QRect kTimeSlipsButton(650, 6, 130, 28);  // "Aikakortit", in the corner by the title
+constexpr QRect kLastSeasonButton(20, 6, 150, 28);  // the last finished season, in the other corner
+// Over the rival frames while the tables show a finished season: how it ended.
+constexpr QRect kSeasonEndPanel(20, 420, 250, 160);
+constexpr QRect kLongSeasonEndPanel(290, 420, 250, 160);
 
 }  // namespace kirivo::ui::race_layout

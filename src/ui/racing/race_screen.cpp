@@ -11,10 +11,12 @@
 
 #include "cars/car_catalogue.h"
 #include "cars/car_extras.h"
+#include "racing/time_slip.h"
 #include "state/career_state.h"
 #include "ui/racing/race_layout.h"
 #include "ui/racing/result_board.h"
 #include "ui/racing/strip_view.h"
+#include "ui/racing/time_slip_view.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -71,6 +73,9 @@ RaceScreen::RaceScreen(const ScreenKit& kit, QWidget* parent) : GameScreen(kit, 
 
     panel_ = new ResultBoard(this, kResultPanel, kResultRows);
     connect(panel_->CloseButton(), &QPushButton::clicked, this, Act([this] { game_.Race().Close(); }));
+    slip_ = new TimeSlipView(pictures_, this);
+    slip_->setGeometry(kTimeSlip);
+    slip_->hide();
 
     const QuarterMileRaceState& race = game_.Race().State();
     startTimer_ = &BindTimer(race.StartTimer, [this] {
@@ -125,7 +130,13 @@ RaceScreen::CardHeadingLayout RaceScreen::LayOutCardHeading(const QString& headi
     }
     while (widest() > kRaceCard.width() && layout.Font.pixelSize() > kCardHeadingMinSize)
         layout.Font.setPixelSize(layout.Font.pixelSize() - 1);
-    layout.Height = static_cast<int>(layout.Lines.size()) * QFontMetrics(layout.Font).height();
+    // The height the lines take as they are drawn: whole-pixel line heights
+    // added up fall short of it, and the last line's descenders (the j of
+    // "sija") would be cut off.
+    layout.Height = QFontMetrics(layout.Font)
+                        .boundingRect(QRect(0, 0, kRaceCard.width(), 1000), Qt::AlignLeft | Qt::AlignTop,
+                                      layout.Lines.join(QLatin1Char('\n')))
+                        .height();
     return layout;
 }
 
@@ -197,10 +208,13 @@ void RaceScreen::Sync() {
     Refresh();
 
     panel_->setVisible(race.Result.Visible);
+    slip_->setVisible(race.Result.Visible);
     if (race.Result.Visible) {
         FillResult();
         if (!resultShowing_) {
             panel_->raise();
+            slip_->ShowSlip(game_.TimeSlips().Last());
+            slip_->raise();
             panel_->CloseButton()->setFocus();
         }
     } else if (resultShowing_) {

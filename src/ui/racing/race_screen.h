@@ -21,6 +21,7 @@ namespace kirivo::ui {
 
 class StripView;
 class ResultBoard;
+class TimeSlipView;
 
 class RaceScreen : public GameScreen {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     QListWidget* BreakdownList() const;
     QPushButton* CloseButton() const;
     QPushButton* AbortButton() const { return abort_; }
+    TimeSlipView* SlipView() const { return slip_; }
     QTimer& StartTimer() { return startTimer_->Timer(); }
     QTimer& RunTimer() { return runTimer_->Timer(); }
 
@@ -95,6 +97,7 @@ private:
     StripView* strip_ = nullptr;
     QPushButton* abort_ = nullptr;
     ResultBoard* panel_ = nullptr;
+    TimeSlipView* slip_ = nullptr;  // the race's time slip, beside the result
 
     TimerBinding* startTimer_ = nullptr;  // the lights
     TimerBinding* runTimer_ = nullptr;    // the run

@@ -1,7 +1,6 @@
 #include "ui/racing/result_board.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "ui/racing/race_layout.h"
@@ -138,19 +137,7 @@ void ResultBoard::Fill(const std::string& winner, LabelColour colour,
 // of the game's panels.
 void ResultBoard::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(0, 0, 0, height());
-    QColor top = style::kPanel.lighter(125);
-    QColor bottom = style::kPanel;
-    top.setAlpha(228);
-    bottom.setAlpha(220);
-    shade.setColorAt(0, top);
-    shade.setColorAt(0.3, bottom);
-    shade.setColorAt(1, bottom);
-    p.setPen(QPen(style::kBorder, 1));
-    p.setBrush(shade);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    p.fillRect(QRectF(10, 0.5, 40, 2), style::kAmber);
+    PaintPanelFace(p, *this, 0.3, 228, 220);
 }
 
 }  // namespace kirivo::ui

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "career/career_art.h"
+#include "career/record_book_art.h"
 #include "common/picture_groups.h"
 #include "tuning/tuning_art.h"
 #include "ui/shell/start_layout.h"
@@ -771,6 +772,7 @@ bool MakeCareerScreenPictures(const std::filesystem::path& dir) {
     ok = paint::Save(HonourBoardPicture(), dir / "kunniataulu.jpg", 92) && ok;
     ok = paint::Save(ChequeredFlagPicture(), dir / "ruutulippu.jpg", 92) && ok;
     ok = paint::Save(ProgramIcon(), dir / "kuvake.png") && ok;
+    ok = paint::Save(RecordBookPicture(), dir / "ennatykset.jpg", 92) && ok;
     return ok;
 }
 

@@ -11,7 +11,8 @@ namespace assetgen {
 bool MakeRacePictures(const std::filesystem::path& dir);
 // tekniikka.jpg, osat/, säädöt.jpg, konehuone.jpg and alusta/.
 bool MakeTuningPictures(const std::filesystem::path& dir);
-// sinitausta.jpg, ladataan.jpg, tilanne.jpg, kunniataulu.jpg, ruutulippu.jpg.
+// sinitausta.jpg, ladataan.jpg, tilanne.jpg, kunniataulu.jpg, ruutulippu.jpg,
+// ennatykset.jpg (the garage's records page).
 bool MakeCareerScreenPictures(const std::filesystem::path& dir);
 // maailma.jpg, spontausta.jpg, lehti.jpg, punatausta.jpg,
 // veikkaus.jpg, veikkaus_tulos.jpg.
@@ -20,6 +21,8 @@ bool MakeCareerScreenPictures(const std::filesystem::path& dir);
 bool MakeBackdropPictures(const std::filesystem::path& dir);
 // sponsorit/ (the sponsors' logos), tankki.png, tankki_tyhja.png, nos.png.
 bool MakeSponsorPictures(const std::filesystem::path& dir);
+// mittari_bensa.png and mittari_renkaat.png: the faces of the hub's fuel and tyre gauges.
+bool MakeHubGaugePictures(const std::filesystem::path& dir);
 // The intro's anim/ folder (given as `animDir`): the slides, pikku1..28.jpg, loppu.jpg.
 bool MakeIntroPictures(const std::filesystem::path& animDir);
 

@@ -81,6 +81,7 @@ bool MakePictures(const std::filesystem::path& gameDir) {
     ok = MakeCareerScreenPictures(dir) && ok;
     ok = MakeBackdropPictures(dir) && ok;
     ok = MakeSponsorPictures(dir) && ok;
+    ok = MakeHubGaugePictures(dir) && ok;
     ok = MakeIntroPictures(gameDir / "anim") && ok;
     return ok;
 }

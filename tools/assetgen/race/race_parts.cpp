@@ -8,31 +8,19 @@
 #include <cmath>
 #include <functional>
 
+#include "common/dial_paint.h"
 #include "common/paint.h"
 #include "race/race_art.h"
 
 namespace assetgen::art {
 
 using namespace paint;
+using namespace dial;
 using namespace race;
 
 namespace {
 
-
 constexpr int kSS = 4;  // supersampling of the small pictures
-
-// A slice of a ring round `c` between two radii, from angle `from` to `to`
-// in degrees (anticlockwise, as Qt's arcs run).
-QPainterPath ArcBand(QPointF c, double outer, double inner, double from, double to) {
-    const QRectF o(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
-    const QRectF i(c.x() - inner, c.y() - inner, 2 * inner, 2 * inner);
-    QPainterPath band;
-    band.arcMoveTo(o, from);
-    band.arcTo(o, from, to - from);
-    band.arcTo(i, to, from - to);
-    band.closeSubpath();
-    return band;
-}
 
 // ---------------------------------------------------------------------------
 // The start lights.
@@ -517,49 +505,9 @@ namespace {
 // Degrees of the rev counter's needle (maths orientation) for a value 0..9.
 double DialAngle(double v) { return 225.0 - v * 30.0; }
 
-QPointF Polar(QPointF c, double r, double deg) {
-    const double a = deg * kPi / 180;
-    return c + QPointF(std::cos(a) * r, -std::sin(a) * r);
-}
 
-// A chrome ring round a gauge face.
-void ChromeBezel(QPainter& p, QPointF c, double outer, double inner) {
-    QConicalGradient g(c, 120);
-    g.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
-    g.setColorAt(0.12, QColor(0x8a, 0x94, 0xa4));
-    g.setColorAt(0.3, QColor(0x2a, 0x30, 0x3a));
-    g.setColorAt(0.5, QColor(0xc8, 0xd0, 0xdc));
-    g.setColorAt(0.62, QColor(0x40, 0x46, 0x52));
-    g.setColorAt(0.8, QColor(0x9a, 0xa4, 0xb4));
-    g.setColorAt(1.0, QColor(0xff, 0xff, 0xff));
-    QPainterPath ring;
-    ring.addEllipse(c, outer, outer);
-    ring.addEllipse(c, inner, inner);
-    p.setPen(QPen(QColor(0x10, 0x12, 0x16), 0.8));
-    p.setBrush(g);
-    p.drawPath(ring);
-}
 
-void GaugeFace(QPainter& p, QPointF c, double r) {
-    QRadialGradient face(c - QPointF(0, r * 0.35), r * 1.3);
-    face.setColorAt(0.0, QColor(0x24, 0x28, 0x32));
-    face.setColorAt(0.6, QColor(0x12, 0x14, 0x1a));
-    face.setColorAt(1.0, QColor(0x05, 0x06, 0x08));
-    p.setPen(Qt::NoPen);
-    p.setBrush(face);
-    p.drawEllipse(c, r, r);
-}
 
-void GlassGlint(QPainter& p, QPointF c, double r) {
-    QPainterPath glint;
-    glint.addEllipse(QRectF(c.x() - r * 0.85, c.y() - r * 0.92, r * 1.5, r * 0.9));
-    QPainterPath face;
-    face.addEllipse(c, r, r);
-    QLinearGradient g(0, c.y() - r, 0, c.y() - r * 0.1);
-    g.setColorAt(0.0, QColor(255, 255, 255, 46));
-    g.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillPath(glint.intersected(face), g);
-}
 
 void Needle(QPainter& p, QPointF c, double length, double deg, const QColor& colour) {
     p.save();
@@ -584,7 +532,7 @@ QImage RevCounterDial() {
     const QPointF c(90, 90);
     return Supersampled(180, 180, kSS, [&](QPainter& p) {
         ChromeBezel(p, c, 89.5, 82);
-        GaugeFace(p, c, 82);
+        Face(p, c, 82, QColor(0x24, 0x28, 0x32));
         // Fine concentric brushing on the face.
         p.setBrush(Qt::NoBrush);
         for (double r = 6; r < 80; r += 2.2) {
@@ -635,7 +583,7 @@ QImage RevCounterDial() {
         p.setPen(Qt::NoPen);
         p.setBrush(seat);
         p.drawEllipse(c, 14, 14);
-        GlassGlint(p, c, 82);
+        GlassGlint(p, c, 82, 46);
     });
 }
 
@@ -748,7 +696,7 @@ QImage GaugeCluster() {
         };
         for (const Small& g : gauges) {
             ChromeBezel(p, g.c, g.r + 3, g.r);
-            GaugeFace(p, g.c, g.r);
+            Face(p, g.c, g.r, QColor(0x24, 0x28, 0x32));
             // A 240 degree sweep from the lower left.
             auto angle = [&](double v) { return 210.0 - (v - g.lo) / (g.hi - g.lo) * 240.0; };
             if (g.redFrom < g.hi) {
@@ -775,7 +723,7 @@ QImage GaugeCluster() {
             p.setPen(kDimText);
             p.drawText(QRectF(g.c.x() - 20, g.c.y() + g.r * 0.3 + 9, 40, 8), Qt::AlignCenter, QString::fromUtf8(g.unit));
             Needle(p, g.c, g.r - 5, angle(g.value), QColor(0xff, 0x6a, 0x20));
-            GlassGlint(p, g.c, g.r);
+            GlassGlint(p, g.c, g.r, 46);
         }
     });
 }

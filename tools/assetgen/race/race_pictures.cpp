@@ -10,6 +10,7 @@
 #include "common/picture_groups.h"
 #include "race/race_art.h"
 #include "race/long_road_art.h"
+#include "race/slip_art.h"
 
 namespace assetgen {
 
@@ -40,6 +41,7 @@ bool MakeRacePictures(const std::filesystem::path& dir) {
     ok = paint::Save(art::NitrousBar(), dir / "Kaasua.png") && ok;
     ok = paint::Save(art::FuzzyDice(), dir / "Nopat.png") && ok;
     ok = paint::Save(art::SteeringWheel(), dir / "ratti1.png") && ok;
+    ok = paint::Save(art::SlipPaper(), dir / "aikakortti.png") && ok;
 
     for (const kirivo::CarModel& car : kirivo::Catalogue())
         ok = paint::Save(art::CarTopView(car.Key), topDir / (std::string(car.Key) + ".png")) && ok;
