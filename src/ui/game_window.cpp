@@ -145,11 +145,20 @@ void GameWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
+    // A key the canvas let go of comes back up here through its parents, the
+    // one sent below among them: nobody wants it, and sending it again would
+    // go round for ever.
+    if (forwardingKey_) {
+        e->ignore();
+        return;
+    }
     if (canvas_->graphicsProxyWidget() != nullptr) {
         QGraphicsView::keyPressEvent(e);
         if (e->isAccepted()) return;
     }
+    forwardingKey_ = true;
     QCoreApplication::sendEvent(canvas_, e);
+    forwardingKey_ = false;
 }
 
 void GameWindow::Fit() {

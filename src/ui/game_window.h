@@ -75,6 +75,7 @@ protected:
 private:
     void Fit();
     GameCanvas* canvas_;
+    bool forwardingKey_ = false;  // a key is on its way to the canvas
 };
 
 }  // namespace kirivo::ui

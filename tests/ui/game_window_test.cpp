@@ -82,6 +82,34 @@ private slots:
         QVERIFY(f_->menu.ModulePlaying());
     }
 
+    // A key nobody takes (Return on the hub, from the window or from a button
+    // inside the canvas) goes up through the canvas's parents to the window,
+    // which must not send it down again: that went round until the stack ran out.
+    void aKeyNobodyTakesIsLetGo_data() {
+        QTest::addColumn<bool>("fromInside");
+        QTest::newRow("the window focused") << false;
+        QTest::newRow("a button of the hub focused") << true;
+    }
+    void aKeyNobodyTakesIsLetGo() {
+        QFETCH(bool, fromInside);
+        ui::GameCanvas* canvas = f_->canvas.release();
+        const std::unique_ptr<ui::GameWindow> window(new ui::GameWindow(canvas, false));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        QAbstractButton* dealer = canvas->Get<ui::HubScreen>(Screen::Kirivo)->Button(HubButton::Kauppa);
+        if (fromInside) {
+            dealer->setFocus();
+            QTRY_VERIFY(dealer->hasFocus());
+        } else {
+            window->setFocus();
+        }
+        for (Qt::Key key : {Qt::Key_F11, Qt::Key_Up, Qt::Key_A}) QTest::keyClick(window->windowHandle(), key);
+        QVERIFY(f_->game->Screens().IsVisible(Screen::Kirivo));
+        QVERIFY(!f_->game->Screens().IsVisible(Screen::Kauppa));
+    }
+
 private:
     std::unique_ptr<testing::Canvas> f_;
 };
