@@ -111,6 +111,9 @@ private:
 class ScreenMonkey {
 public:
     ScreenMonkey(std::uint64_t seed, Watchdog& watchdog) : seed_(seed), rng_(seed), watchdog_(watchdog) { Start(); }
+    ScreenMonkey(const ScreenMonkey&) = delete;
+    ScreenMonkey& operator=(const ScreenMonkey&) = delete;
+    ~ScreenMonkey() { LeaveWindow(); }
 
     // Plays `events` events; the first broken promise comes back as text.
     QString Run(int events) {
@@ -141,12 +144,25 @@ private:
     // The program starts on the start screen, races shown at the quickest speed.
     void Start() {
         held_.clear();
+        LeaveWindow();
         canvas_.reset();
         canvas_ = std::make_unique<testing::Canvas>(testing::AtStartScreen{}, seed_ + ++runs_);
         // Without a shown window the clicks would reach nothing.
         if (!canvas_->exposed) qFatal("screen monkey: the canvas was never shown");
-        Canvas()->activateWindow();
+        // In the game's own window, as the player has it: a key nobody takes
+        // goes on up through the window.
+        window_ = std::make_unique<ui::GameWindow>(Canvas(), false);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qFatal("screen monkey: the window was never shown");
+        window_->activateWindow();
         G().Adjustments().SetComputerSpeed(0);
+    }
+
+    // The window gives the canvas back before it goes: the fixture owns it.
+    void LeaveWindow() {
+        if (!window_) return;
+        Canvas()->setParent(nullptr);
+        window_.reset();
     }
 
     int Roll(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -320,7 +336,8 @@ private:
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != Canvas()->window()) focus = Canvas()->window()->focusWidget();
         if (focus && focus->isVisible()) return focus;
-        return Canvas();
+        // Nothing focused: the window has the key, as on a real desktop.
+        return Canvas()->window();
     }
 
     void Key() {
@@ -569,6 +586,7 @@ private:
     std::mt19937_64 rng_;
     Watchdog& watchdog_;
     std::unique_ptr<testing::Canvas> canvas_;
+    std::unique_ptr<ui::GameWindow> window_;
     int runs_ = 0;
     long event_ = 0;
     std::set<Qt::Key> held_;
