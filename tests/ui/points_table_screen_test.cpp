@@ -141,7 +141,7 @@ private slots:
         QVERIFY(tables->SeasonEndText()->isVisible());
         QVERIFY(tables->SeasonEndText()->text().contains(QStringLiteral("Kannusturahaa 500 mk")));
         // No 1000 m season has ended yet.
-        QCOMPARE(tables->LongDivisionLabel()->text(), QStringLiteral("Ei päättynyttä kautta"));
+        QCOMPARE(tables->LongRacesLeftLabel()->text(), QStringLiteral("Ei päättynyttä kautta"));
         QVERIFY(tables->LongRow(0)->text().isEmpty());
         QVERIFY(!tables->LongSeasonEndText()->isVisible());
 

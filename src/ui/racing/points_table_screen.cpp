@@ -128,9 +128,8 @@ void PointsTableScreen::MarkRow(QLabel* row, bool player) {
 void PointsTableScreen::ShowFinishedSeason(SeasonSeries series, QLabel* division, QLabel* racesLeft,
                                            std::array<QLabel*, 10>& rows, QLabel* ending) {
     const auto& season = game_.Career().LastSeasons[static_cast<std::size_t>(series)];
-    SetText(division, season ? QStringLiteral("Divisioona: %1").arg(Text(season->Division))
-                             : QStringLiteral("Ei päättynyttä kautta"));
-    SetText(racesLeft, season ? QStringLiteral("Päättynyt kausi") : QString());
+    SetText(division, QStringLiteral("Divisioona: %1").arg(season ? Text(season->Division) : QStringLiteral("–")));
+    SetText(racesLeft, season ? QStringLiteral("Päättynyt kausi") : QStringLiteral("Ei päättynyttä kautta"));
     for (int i = 0; i < kTableRows; ++i) {
         const bool has = season && i < static_cast<int>(season->Rows.size());
         SetText(rows[i], has ? Text(SummaryLine(season->Rows[i])) : QString());
