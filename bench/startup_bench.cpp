@@ -23,8 +23,6 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -66,12 +64,12 @@
 #include "shell/intro.h"
 #include "shell/start_screen.h"
 #include "state/career_state.h"
+#include "ui/application_look.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_host.h"
 #include "ui/racing/race_screen.h"
 #include "ui/racing/strip_view.h"
-#include "ui/style.h"
 
 extern char** environ;
 
@@ -393,13 +391,8 @@ private:
 int RunGame(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kirivo"));
-    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     QTranslator qtFinnish;
-    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFinnish);
-    QApplication::setFont(kirivo::ui::style::Font(13));
-    app.setStyleSheet(kirivo::ui::style::DialogSheet());
+    kirivo::ui::GiveApplicationItsLook(app, qtFinnish);
     QApplication::setWindowIcon(QIcon(QStringLiteral(KIRIVO_GAME_DIR "/kuvat/kuvake.png")));
 
     char saveTemplate[] = "/tmp/kirivo-startup-bench-XXXXXX";

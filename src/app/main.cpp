@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <chrono>
@@ -21,11 +19,11 @@
 #include "shell/game_sound.h"
 #include "shell/intro.h"
 #include "state/settings_files.h"
+#include "ui/application_look.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_host.h"
 #include "ui/screenshots.h"
-#include "ui/style.h"
 
 namespace {
 
@@ -116,14 +114,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kirivo"));
     QApplication::setApplicationVersion(QStringLiteral(KIRIVO_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
-
     QTranslator qtFinnish;
-    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFinnish);
-    QApplication::setFont(kirivo::ui::style::Font(13));
-    app.setStyleSheet(kirivo::ui::style::DialogSheet());
+    kirivo::ui::GiveApplicationItsLook(app, qtFinnish);
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString dataDir = GameDataDir(programDir);

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,14 +23,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -74,6 +71,7 @@
 #include "state/garage_file.h"
 #include "state/save_dialog.h"
 #include "state/save_file.h"
+#include "progress_watchdog.h"
 #include "state/top_ten.h"
 #include "test_support.h"
 #include "tuning_support.h"
@@ -245,45 +243,8 @@ Picture SomePicture(int shade) {
 
 // Stops the whole test program when one action never comes back: a loop
 // without end fails loudly instead of holding ctest up until its timeout.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { Watch(); }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    void Doing(const std::string& what) {
-        std::lock_guard lock(mutex_);
-        doing_ = what;
-        ++progress_;
-    }
-
-private:
-    void Watch() {
-        std::unique_lock lock(mutex_);
-        long seen = -1;
-        while (!done_) {
-            if (wake_.wait_for(lock, limit_, [this] { return done_; })) return;
-            if (progress_ == seen) {
-                std::fprintf(stderr, "career monkey: no progress for %lld s in %s\n",
-                             static_cast<long long>(limit_.count()), doing_.c_str());
-                std::fflush(stderr);
-                std::abort();
-            }
-            seen = progress_;
-        }
-    }
-    std::chrono::seconds limit_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    long progress_ = 0;
-    std::string doing_;
-    std::thread thread_;
+struct Watchdog : ProgressWatchdog {
+    explicit Watchdog(std::chrono::seconds limit) : ProgressWatchdog(limit, "career monkey: no progress for") {}
 };
 
 class CareerMonkey {

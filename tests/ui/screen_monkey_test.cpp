@@ -21,21 +21,19 @@
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "cars/adjustments.h"
 #include "game.h"
 #include "hub/hub.h"
+#include "progress_watchdog.h"
 #include "racing/bracket.h"
 #include "racing/class_competitions.h"
 #include "racing/launch_checks.h"
@@ -67,45 +65,9 @@ static_assert(std::size(kScreenNames) == static_cast<std::size_t>(kScreenCount))
 
 // Stops the program when one event never comes back: a loop without end
 // fails loudly instead of holding ctest up until its timeout.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { Watch(); }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    void Doing(const QString& what) {
-        std::lock_guard lock(mutex_);
-        doing_ = what.toStdString();
-        ++progress_;
-    }
-
-private:
-    void Watch() {
-        std::unique_lock lock(mutex_);
-        long seen = -1;
-        while (!done_) {
-            if (wake_.wait_for(lock, limit_, [this] { return done_; })) return;
-            if (progress_ == seen) {
-                std::fprintf(stderr, "screen monkey: no event came back for %lld s: %s\n",
-                             static_cast<long long>(limit_.count()), doing_.c_str());
-                std::fflush(stderr);
-                std::abort();
-            }
-            seen = progress_;
-        }
-    }
-    std::chrono::seconds limit_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    long progress_ = 0;
-    std::string doing_;
-    std::thread thread_;
+struct Watchdog : testing::ProgressWatchdog {
+    explicit Watchdog(std::chrono::seconds limit) : ProgressWatchdog(limit, "screen monkey: no event came back for") {}
+    void Doing(const QString& what) { ProgressWatchdog::Doing(what.toStdString()); }
 };
 
 class ScreenMonkey {
