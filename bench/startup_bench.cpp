@@ -628,7 +628,7 @@ int RunTool(const std::string& self, const Options& options) {
     std::printf("Kirivo against a bare Qt 800 x 600 window, on DISPLAY=%s\n\n",
                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(wayland)");
 
-    // 1. The first frame: alternate runs, after one of each that is not counted.
+    // The first frame: alternate runs, after one of each that is not counted.
     std::vector<double> bareTimes;
     std::vector<double> gameTimes;
     std::vector<double> gameOwnTimes;
@@ -671,7 +671,7 @@ int RunTool(const std::string& self, const Options& options) {
     const double bareRss = RssMb(bare.Pid);
     bare.Stop();
 
-    // 2. The game idle at the start screen and at the hub, the music off.
+    // The game idle at the start screen and at the hub, the music off.
     Child game = Spawn({self, "--game"}, false);
     if (!WaitForLine(game, "ready start", 60000)) {
         std::fprintf(stderr, "startup bench: the game did not reach the start screen\n");
@@ -700,7 +700,7 @@ int RunTool(const std::string& self, const Options& options) {
     PrintThreads(options, hubIdle);
     std::printf("\n");
 
-    // 3 and 4. A season of races, every run tick timed; then the memory at the hub.
+    // A season of races, every run tick timed; then the memory at the hub.
     game.Send("season");
     auto ticks = WaitForLine(game, "tick ", 600000);
     if (auto season = WaitForLine(game, " season", 60000); !ticks || !season || season->Text != "ready season") {

@@ -229,6 +229,13 @@ void DealerScreen::Sync() {
         FollowPointer(pointer_);  // the tag's size changed with its text
     }
     if (tag_->isHidden() == d.TagVisible) tag_->setVisible(d.TagVisible);
+    // A line of the tag shows only with something to say; the tag follows its size.
+    const auto showTagLine = [this](QLabel* line, const QString& text) {
+        if (line->text() == text && line->isHidden() == text.isEmpty()) return;
+        SetText(line, text);
+        line->setVisible(!text.isEmpty());
+        FollowPointer(pointer_);
+    };
     // A car's power as it leaves the lot, its weight and its drive beside the price.
     QString facts;
     if (IsCatalogueCar(d.TagCar)) {
@@ -238,11 +245,7 @@ void DealerScreen::Sync() {
                     .arg(ownCar.Weight)
                     .arg(ownCar.Drive == "Taka" ? QStringLiteral("takaveto") : QStringLiteral("etuveto"));
     }
-    if (facts_->text() != facts || facts_->isHidden() == !facts.isEmpty()) {
-        SetText(facts_, facts);
-        facts_->setVisible(!facts.isEmpty());
-        FollowPointer(pointer_);  // the tag's size changed with its text
-    }
+    showTagLine(facts_, facts);
     money_->Show(game_.Career().Money);
     // A car the player has raced shows his best times with it.
     QStringList bests;
@@ -254,11 +257,7 @@ void DealerScreen::Sync() {
         }
     }
     const QString best = bests.join(QLatin1Char('\n'));
-    if (best_->text() != best || best_->isHidden() == !best.isEmpty()) {
-        SetText(best_, best);
-        best_->setVisible(!best.isEmpty());
-        FollowPointer(pointer_);  // the tag's size changed with its text
-    }
+    showTagLine(best_, best);
 
     if (owned_->pixmap().isNull() || ownedShown_ != d.StagedCar) {
         ownedShown_ = d.StagedCar;
